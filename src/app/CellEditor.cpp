@@ -63,40 +63,38 @@ Result<void> CellEditor::UpdateSlot(int) {
     frmTableWindow* f = m_main.activeTableWindow();
     if (!f || f->g().Row() < 1 || f->g().Col() < 1)
         return {};
-    std::optional<CellWriteProblem> problem;
-    {
-        // One transaction for the whole click: the write and the reads that show it share one
-        // lock instead of each statement taking and giving back its own.
-        Transaction click(m_main.state().db());
-        if (!click.started())
-            problem = CellWriteProblem{QStringLiteral("The period could not be written."),
-                                       click.started().error(), true, false};
-        else
-            problem = writeCurrentCell(*f);
-        if (!problem) {
-            if (Result<void> committed = click.commit(); !committed) {
-                problem = CellWriteProblem{QStringLiteral("The period could not be written."),
-                                           committed.error(), true, true};
-                dropUndo();
-            }
-        }
-    } // a problem rolls it back
-    if (std::optional<WrittenCell> written = std::exchange(m_written, std::nullopt);
-        written && !problem)
-        showInOtherWindows(written->key, written->before, written->after, f);
+    const std::optional<CellWriteProblem> problem = writeInOneTransaction(*f);
     if (!problem)
         return {};
     if (problem->error)
         reportError(problem->text, *problem->error, &m_main);
     else
         MsgBox(problem->text, vb::vbCritical, &m_main);
-    if (problem->redraw)
-        m_main.RefreshTable(*f);
     if (problem->reloadCell)
         f->ClickMyGrid();
     if (problem->error)
         return *problem->error;
     return {};
+}
+
+std::optional<CellEditor::CellWriteProblem> CellEditor::writeInOneTransaction(frmTableWindow& f) {
+    // Every window that shows the written cell, this one too, draws it once the write is
+    // committed or rolled back: what it shows is what stayed.
+    WindowRedraws::Batch drawnAsStored(m_main.redraws());
+    // One transaction for the whole click: the write and the reads that load it into the lists
+    // share one lock instead of each statement taking and giving back its own.
+    Transaction click(m_main.state().db());
+    if (!click.started())
+        return CellWriteProblem{QStringLiteral("The period could not be written."),
+                                click.started().error(), true};
+    if (std::optional<CellWriteProblem> problem = writeCurrentCell(f))
+        return problem;
+    if (Result<void> committed = click.commit(); !committed) {
+        dropUndo();
+        return CellWriteProblem{QStringLiteral("The period could not be written."),
+                                committed.error(), true};
+    }
+    return std::nullopt;
 }
 
 std::optional<CellEditor::CellWriteProblem> CellEditor::writeCurrentCell(frmTableWindow& f) {
@@ -106,13 +104,13 @@ std::optional<CellEditor::CellWriteProblem> CellEditor::writeCurrentCell(frmTabl
     Result<std::optional<TimetableView>> view = TimetableView::read(state.db(), f.Tag());
     if (!view)
         return CellWriteProblem{QStringLiteral("The timetable could not be read."), view.error(),
-                                false, false};
+                                false};
     if (!view.value() || !view.value()->kind())
         return std::nullopt;
     Result<std::optional<SlotKey>> key =
         CellLookup::keyForCell(state.db(), *view.value(), g.RowData(g.Row()), g.ColData(g.Col()));
     if (!key)
-        return CellWriteProblem{QStringLiteral("The period could not be read."), key.error(), false,
+        return CellWriteProblem{QStringLiteral("The period could not be read."), key.error(),
                                 false};
     if (!key.value())
         return std::nullopt;
@@ -126,11 +124,10 @@ std::optional<CellEditor::CellWriteProblem> CellEditor::writeCurrentCell(frmTabl
     Result<SlotWriteOutcome> outcome = SlotWriter(state.db()).write(*key.value(), chosen);
     if (!outcome)
         return CellWriteProblem{QStringLiteral("The period could not be written."), outcome.error(),
-                                true, false};
+                                true};
     if (!outcome.value().wrote())
-        return CellWriteProblem{outcome.value().clash.message, std::nullopt, true, false};
+        return CellWriteProblem{outcome.value().clash.message, std::nullopt, true};
     m_undo = outcome.value().undo;
-    m_written = WrittenCell{*key.value(), outcome.value().undo.before, outcome.value().written};
     setUndoEnabled(true);
     if (outcome.value().tookOver) {
         const SlotIds& written = outcome.value().written;
@@ -141,46 +138,18 @@ std::optional<CellEditor::CellWriteProblem> CellEditor::writeCurrentCell(frmTabl
         bars.SelectTreeBarNodeById(TreeBars::Classes, written.classId);
     }
     state.TreeClickWritesSlot = true;
-    DisplayCurrentSlot();
+    DisplayCurrentSlot(*key.value(), outcome.value().undo.before, outcome.value().written);
     return std::nullopt;
 }
 
-void CellEditor::showInOtherWindows(const SlotKey& key, const SlotIds& before, const SlotIds& after,
-                                    const frmTableWindow* drawnIn) {
-    WindowRedraws::CellPlace drawn;
-    if (drawnIn)
-        drawn = {drawnIn, drawnIn->g().Row(), drawnIn->g().Col()};
-    m_main.redraws().cellWritten(key.start, key.dow, before, after, drawn);
-}
-
-void CellEditor::DisplayCurrentSlot() {
-    const ActiveTimetable active = m_main.activeTimetable();
-    if (!active)
+void CellEditor::DisplayCurrentSlot(const SlotKey& key, const SlotIds& before,
+                                    const SlotIds& after) {
+    frmTableWindow* f = m_main.activeTableWindow();
+    if (!f)
         return;
-    frmTableWindow* f = active.window;
-    Result<std::optional<TimetableLook>> look =
-        TimetableLooks::readTimetable(m_main.state().db(), f->Tag());
-    if (!look) {
-        reportError(QStringLiteral("The timetable could not be read."), look.error(), &m_main);
-        return;
-    }
-    if (!look.value())
-        return;
-    const TimetableColors colors = TimetableColors::of(*look.value());
-    const TreeBars& bars = m_main.picLeftBar();
-    FlexGrid& g = f->g();
-    if (m_main.state().CurrentSpecialID == 1) {
-        g.setCellBackColor(colors.lessonBack);
-        g.setCellForeColor(colors.colHeadFore);
-        g.setText(frmMain::FormatSlotText(
-            bars.selectedName(TreeBars::Tutors), bars.selectedName(TreeBars::Subjects),
-            bars.selectedName(TreeBars::Rooms), bars.selectedName(TreeBars::Classes),
-            active.view->viewBy));
-    } else {
-        g.setText(QString());
-        g.setCellBackColor(colors.unavailableBack);
-        g.setCellForeColor(colors.unavailableFore);
-    }
+    // Drawn from the row as stored, not from the lists: a takeover or a special period reloads
+    // the lists, and only the stored row says what the cell now holds.
+    m_main.redraws().cellWritten(key.start, key.dow, before, after, {});
     f->ClickMyGrid();
 }
 
@@ -207,10 +176,10 @@ void CellEditor::mnuEditUndo_Click() {
         return;
     }
     const SlotUndo undoneRecord = *std::exchange(m_undo, std::nullopt);
-    showInOtherWindows(undoneRecord.key,
-                       current.value() ? current.value()->ids : undoneRecord.before,
-                       undoneRecord.before, nullptr);
     // The undone row may belong to another cell than the current one: redraw the whole grid.
+    m_main.redraws().cellWritten(undoneRecord.key.start, undoneRecord.key.dow,
+                                 current.value() ? current.value()->ids : undoneRecord.before,
+                                 undoneRecord.before, {f});
     m_main.RefreshTable(*f);
     f->ClickMyGrid();
 }

@@ -28,8 +28,9 @@ public:
     // Runs `click`, list selections whose click writes the current cell, and returns what that
     // write returned: a command writing many cells stops at the first failed one.
     Result<void> writeThroughClick(const std::function<void()>& click);
-    // Redraws the current cell from the lists' selection, without reading Slot.
-    void DisplayCurrentSlot();
+    // Shows a write of the active window's current cell: the cell, in every open window that
+    // shows it, as stored (once the write's transaction ends), and its row in the lists.
+    void DisplayCurrentSlot(const SlotKey& key, const SlotIds& before, const SlotIds& after);
     void mnuEditUndo_Click();
     // Moves the grid to its next cell: right, then down to the next row, then back to the top.
     void SelectNextCell(frmTableWindow& f);
@@ -55,24 +56,14 @@ private:
         QString text;
         std::optional<Error> error;
         bool reloadCell = true; // show the cell's stored content in the lists again
-        bool redraw = false;    // the grid shows a write that did not stay
     };
+    std::optional<CellWriteProblem> writeInOneTransaction(frmTableWindow& f);
     std::optional<CellWriteProblem> writeCurrentCell(frmTableWindow& f);
     void setUndoEnabled(bool enabled);
     void nameBoxEnter(int index);
 
-    // The other windows show a cell write once it is committed.
-    void showInOtherWindows(const SlotKey& key, const SlotIds& before, const SlotIds& after,
-                            const frmTableWindow* drawnIn);
-
     frmMain& m_main;
     std::optional<SlotUndo> m_undo;
-    // The last write of writeCurrentCell, for the other windows: the row before and after.
-    struct WrittenCell {
-        SlotKey key;
-        SlotIds before, after;
-    };
-    std::optional<WrittenCell> m_written;
     // What the write of the last list click returned.
     Result<void> m_clickWrite;
 };
