@@ -115,6 +115,9 @@ void tst_help::pagesSayWhatTheProgramDoes_data() {
         << "new-timetable-wizard.html"
         << "in the order of the day, whatever order you add them in"
         << "used in the order you add them";
+    QTest::newRow("lessons: Ctrl+Z in a name box") << "entering-lessons.html"
+                                                   << "with nothing typed there"
+                                                   << "";
     QTest::newRow("windows: opened maximised beside a maximised one") << "timetable-windows.html"
                                                                       << "opens maximised too"
                                                                       << "";
