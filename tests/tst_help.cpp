@@ -111,6 +111,13 @@ void tst_help::pagesSayWhatTheProgramDoes_data() {
         << "new-timetable-wizard.html"
         << "stays in the list after a Cancel"
         << "Cancel on any page creates nothing";
+    QTest::newRow("wizard: custom hours in the order of the day")
+        << "new-timetable-wizard.html"
+        << "in the order of the day, whatever order you add them in"
+        << "used in the order you add them";
+    QTest::newRow("lessons: Ctrl+Z in a name box") << "entering-lessons.html"
+                                                   << "with nothing typed there"
+                                                   << "";
     QTest::newRow("windows: opened maximised beside a maximised one") << "timetable-windows.html"
                                                                       << "opens maximised too"
                                                                       << "";

@@ -147,6 +147,8 @@ private slots:
     void cancelOnAnyPageWritesNothing();
     void customDays();
     void customHours();
+    void customHoursInTheOrderOfTheDay_data();
+    void customHoursInTheOrderOfTheDay();
     void removeLeavesNoRowChosen();
     void existingTimetableIsRefused_data();
     void existingTimetableIsRefused();
@@ -438,9 +440,9 @@ void tst_newtimetable::customHours() {
         add("25:00");
         hour.setCurrentIndex(36);
         press(sub, "cmdAdd");
-        press(sub, "cmdAdd");
+        press(sub, "cmdAdd");    // a repeat
         press(sub, "cmdRemove"); // nothing selected
-        list.setCurrentRow(3);
+        list.setCurrentRow(1);
         press(sub, "cmdRemove");
         QCOMPARE(hour.count(), 96); // typed text never becomes a choice
         for (int row = 0; row < list.count(); ++row)
@@ -451,18 +453,88 @@ void tst_newtimetable::customHours() {
     plan(script, {{6, {pressing("cmdCustom"), custom}}});
     QVERIFY(f.trigger("mnuFileNew"));
     QCOMPARE(script.unexpected, 0);
-    QCOMPARE(listed, (QStringList{"1:30 PM", "1:05 PM", "9:00 AM"}));
+    QCOMPARE(listed, (QStringList{"9:00 AM", "1:30 PM"}));
     const QString invalid = "critical: The hour entered is not a valid time. Please enter a valid "
                             "time and then try again.";
     const QString tooFew = "critical: No hours have been entered. Please enter at least two times "
                            "and try again.";
     QCOMPARE(boxTexts(f.boxes),
              (QStringList{tooFew, invalid, invalid, tooFew, invalid,
+                          "critical: The hour 9:00 AM is already in the list. Please select "
+                          "another hour and then try again.",
                           "critical: No hour has been selected to remove. Please select an hour "
                           "to remove and then try again."}));
-    // In list order: the second boundary is earlier in the day, so the first period is negative.
-    QCOMPARE(periodsOf(f.db(), lastTimetable(f.db())),
-             (QStringList{"13:30:00 -25", "13:05:00 -245"}));
+    QCOMPARE(periodsOf(f.db(), lastTimetable(f.db())), QStringList{"09:00:00 270"});
+}
+
+void tst_newtimetable::customHoursInTheOrderOfTheDay_data() {
+    QTest::addColumn<QStringList>("added");    // typed and added in this order
+    QTest::addColumn<QStringList>("listed");   // the list then
+    QTest::addColumn<QStringList>("repeated"); // the hours the repeat boxes name
+    QTest::addColumn<int>("removed");          // the row removed then; -1 for none
+    QTest::addColumn<QStringList>("periods");
+    QTest::addColumn<QStringList>("headers");
+    QTest::newRow("a repeat and a time added late")
+        << QStringList{"8:00 AM", "8:00 AM", "10:00 AM", "9:00 AM"}
+        << QStringList{"8:00 AM", "9:00 AM", "10:00 AM"} << QStringList{"8:00 AM"} << -1
+        << QStringList{"08:00:00 60", "09:00:00 60"} << QStringList{"8:00 - 9:00", "9:00 - 10:00"};
+    QTest::newRow("remove from the ordered list")
+        << QStringList{"10:00 AM", "8:00 AM", "9:00 AM"}
+        << QStringList{"8:00 AM", "9:00 AM", "10:00 AM"} << QStringList{} << 0
+        << QStringList{"09:00:00 60"} << QStringList{"9:00 - 10:00"};
+    QTest::newRow("one time typed three ways")
+        << QStringList{"13:00", "12:00", "1:00 PM", "1:00:30 pm"}
+        << QStringList{"12:00 PM", "1:00 PM"} << QStringList{"1:00 PM", "1:00 PM"} << -1
+        << QStringList{"12:00:00 60"} << QStringList{"12:00 - 1:00"};
+    QTest::newRow("midnight and the last quarter")
+        << QStringList{"11:45 PM", "12:00 AM", "0:00"} << QStringList{"12:00 AM", "11:45 PM"}
+        << QStringList{"12:00 AM"} << -1 << QStringList{"00:00:00 1425"}
+        << QStringList{"12:00 - 11:45"};
+}
+
+void tst_newtimetable::customHoursInTheOrderOfTheDay() {
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, repeated);
+    QFETCH(int, removed);
+    QFETCH(QStringList, periods);
+    QFETCH(QStringList, headers);
+    TestFixture f;
+    addSmallSchool(f.db());
+    QStringList shown;
+    const Action custom = [&](QDialog& sub) {
+        auto& hour = child<QComboBox>(sub, "cboHour");
+        auto& list = child<QListWidget>(sub, "lstHour");
+        for (const QString& typed : added) {
+            hour.setEditText(typed);
+            press(sub, "cmdAdd");
+        }
+        for (int row = 0; row < list.count(); ++row)
+            shown << list.item(row)->text();
+        if (removed >= 0) {
+            list.setCurrentRow(removed);
+            press(sub, "cmdRemove");
+        }
+        press(sub, "cmdNext");
+    };
+    WizardScript script;
+    plan(script, {{6, {pressing("cmdCustom"), custom}}});
+    QVERIFY(f.trigger("mnuFileNew"));
+    QCOMPARE(script.unexpected, 0);
+    QCOMPARE(shown, listed);
+    QStringList boxes;
+    for (const QString& time : repeated)
+        boxes << QStringLiteral("critical: The hour %1 is already in the list. Please select "
+                                "another hour and then try again.")
+                     .arg(time);
+    QCOMPARE(boxTexts(f.boxes), boxes);
+    QCOMPARE(periodsOf(f.db(), lastTimetable(f.db())), periods);
+    frmTableWindow* window = f.main().activeTableWindow();
+    QVERIFY(window);
+    QStringList drawn;
+    for (int col = 1; col < window->g().Cols(); ++col)
+        drawn << window->g().TextMatrix(0, col);
+    QCOMPARE(drawn, headers);
 }
 
 void tst_newtimetable::removeLeavesNoRowChosen() {

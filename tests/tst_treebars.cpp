@@ -75,6 +75,8 @@ private slots:
     void echoOfAClickIsNotCompleted();
     void enterWalk_data();
     void enterWalk();
+    void ctrlZInANameBox_data();
+    void ctrlZInANameBox();
     void selectNextCellWraps();
     void cellHandlerLoadsTheLists();
     void busyAndFreeMarks();
@@ -254,6 +256,42 @@ void tst_treebars::enterWalk() {
                     "SubjectID = ? AND (RoomID = ? OR ClassID = ?)",
                     {s.maths, s.r1, s.c7B}),
              1);
+}
+
+void tst_treebars::ctrlZInANameBox_data() {
+    QTest::addColumn<QString>("typed"); // into the subject box, where the walk left the focus
+    QTest::addColumn<QList<bool>>("annStays"); // after each Ctrl+Z
+    QTest::newRow("no typing") << "" << QList<bool>{false, false};
+    QTest::newRow("own typing") << "x" << QList<bool>{true, false};
+}
+
+// Ctrl+Z in a name box undoes the box's own typing while it has some and is Edit > Undo
+// otherwise; the keys go through the shortcut override, as the user's do.
+void tst_treebars::ctrlZInANameBox() {
+    QFETCH(QString, typed);
+    QFETCH(QList<bool>, annStays);
+    TestFixture f;
+    const School s = makeSchool(f);
+    frmTableWindow* w = f.openTimetable(s.tt7A);
+    TreeBars& bars = f.main().picLeftBar();
+    NameBox& subject = bars.nameBox(TreeBars::Subjects);
+    type(bars, TreeBars::Tutors, "an");
+    key(bars, TreeBars::Tutors, Qt::Key_Return);
+    QVERIFY(subject.hasFocus());
+    QTest::keyClicks(&subject, typed);
+
+    for (const bool ann : annStays) {
+        QTest::keyClick(&subject, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(subject.text(), QString());
+        QVERIFY(subject.hasFocus());
+        QCOMPARE(classSlotText(f.db(), "09:00:00", "Mon", s.c7A),
+                 QStringLiteral("%1,%2,1,1,1").arg(s.c7A).arg(ann ? s.ann : 1));
+        QCOMPARE(w->g().TextMatrix(1, 1),
+                 ann ? QStringLiteral("Ann\r\n\r\n") : QStringLiteral("\r\n\r\n"));
+        QCOMPARE(f.main().menus().item("mnuEditUndo")->isEnabled(), ann);
+    }
+    QCOMPARE(slotCount(f.db()), 1);
+    QVERIFY(f.boxes.calls.isEmpty());
 }
 
 void tst_treebars::selectNextCellWraps() {

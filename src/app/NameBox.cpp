@@ -5,6 +5,17 @@
 
 NameBox::NameBox(QWidget* parent) : TextBox(parent) {}
 
+bool NameBox::event(QEvent* event) {
+    // A line edit claims Ctrl+Z even with nothing to undo. Without typing of its own, as where
+    // the Enter walk leaves the focus, the key is the window's Undo of the last cell write.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && !isUndoAvailable()) {
+        event->ignore();
+        return false;
+    }
+    return TextBox::event(event);
+}
+
 void NameBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterPressed();

@@ -3,7 +3,8 @@
 #include "platform/TextBox.h"
 
 // A name box of the left bar: reports Enter, Backspace/Delete and a real loss of focus (not one
-// caused by a menu, a pop-up or another window) to its owner.
+// caused by a menu, a pop-up or another window) to its owner. Ctrl+Z undoes the box's own
+// typing, and is the window's Undo while there is none.
 class NameBox : public TextBox {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ signals:
     void lostFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -43,9 +43,15 @@ void CustomListPage::setInput(QWidget* input) {
 }
 
 void CustomListPage::cmdAdd_Click() {
-    if (const std::optional<QString> entry = takeEntry())
-        m_list->addItem(*entry);
+    if (const std::optional<QString> entry = takeEntry()) {
+        if (const std::optional<int> row = placeOf(*entry, entries()))
+            m_list->insertItem(*row, *entry);
+    }
     m_input->setFocus();
+}
+
+std::optional<int> CustomListPage::placeOf(const QString&, const QStringList& entries) {
+    return static_cast<int>(entries.size());
 }
 
 void CustomListPage::cmdRemove_Click() {
@@ -64,9 +70,13 @@ bool CustomListPage::storeAnswers() {
         m_input->setFocus();
         return false;
     }
-    QStringList entries;
-    for (int row = 0; row < m_list->count(); ++row)
-        entries << m_list->item(row)->text();
-    storeEntries(entries);
+    storeEntries(entries());
     return true;
+}
+
+QStringList CustomListPage::entries() const {
+    QStringList texts;
+    for (int row = 0; row < m_list->count(); ++row)
+        texts << m_list->item(row)->text();
+    return texts;
 }

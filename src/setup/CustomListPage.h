@@ -10,9 +10,9 @@ class QHBoxLayout;
 class QListWidget;
 class QPushButton;
 
-// A sub-page on which the user builds a list of their own: an entry box with Add, the list in
-// the order entered (duplicates allowed) with Remove, and Next, which takes the list when it
-// holds enough entries.
+// A sub-page on which the user builds a list of their own: an entry box with Add, the list with
+// Remove, and Next, which takes the list when it holds enough entries. An entry goes to the end
+// of the list (repeats allowed) unless the page places it itself.
 class CustomListPage : public WizardPage {
     Q_OBJECT
 public:
@@ -36,14 +36,18 @@ protected:
     // Places the box in which the user enters an entry, left of Add.
     void setInput(QWidget* input);
 
-    // The entry to append from the input, which it clears as needed; nothing when refused
+    // The entry taken from the input, which it clears as needed; nothing when refused
     // (the user has been told).
     virtual std::optional<QString> takeEntry() = 0;
+    // The row at which an entry taken goes into the list of `entries`; nothing when refused
+    // (the user has been told).
+    virtual std::optional<int> placeOf(const QString& entry, const QStringList& entries);
     // Stores the entries, in list order, as the wizard's answers.
     virtual void storeEntries(const QStringList& entries) = 0;
 
 private:
     bool storeAnswers() override;
+    QStringList entries() const;
 
     const Texts m_texts;
     QWidget* m_input = nullptr;

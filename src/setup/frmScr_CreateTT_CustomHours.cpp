@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int QuartersPerDay = 24 * 4;
@@ -49,6 +51,24 @@ std::optional<QString> frmScr_CreateTT_CustomHours::takeEntry() {
         return std::nullopt;
     }
     return TimeText::display12(*hour);
+}
+
+std::optional<int> frmScr_CreateTT_CustomHours::placeOf(const QString& entry,
+                                                        const QStringList& entries) {
+    // The list is in the order of the day, and every entry is in the one form takeEntry makes.
+    QList<QTime> listed;
+    for (const QString& text : entries)
+        listed << TimeText::parse(text).value_or(QTime(0, 0));
+    const QTime hour = TimeText::parse(entry).value_or(QTime(0, 0));
+    const auto place = std::lower_bound(listed.cbegin(), listed.cend(), hour);
+    if (place != listed.cend() && *place == hour) {
+        MsgBox(QStringLiteral("The hour %1 is already in the list. Please select another hour "
+                              "and then try again.")
+                   .arg(entry),
+               vb::vbCritical, this);
+        return std::nullopt;
+    }
+    return static_cast<int>(place - listed.cbegin());
 }
 
 void frmScr_CreateTT_CustomHours::storeEntries(const QStringList& entries) {
