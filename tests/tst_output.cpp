@@ -119,6 +119,61 @@ int addSmallTimetable(TestFixture& f) {
     return id;
 }
 
+// Reads CSV by RFC 4180: CR LF ends every record; a value between double quotes may hold
+// commas and doubled quotes; a quote anywhere else is malformed. Nothing when malformed.
+std::optional<QList<QStringList>> readCsv(const QString& text) {
+    QList<QStringList> records;
+    QStringList record;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        QString value;
+        if (text[i] == '"') {
+            for (++i;; ++i) {
+                if (i >= text.size())
+                    return std::nullopt;
+                if (text[i] == '"' && text.mid(i + 1, 1) != "\"")
+                    break;
+                if (text[i] == '"')
+                    ++i;
+                value += text[i];
+            }
+            ++i;
+        } else {
+            for (; i < text.size() && text[i] != ',' && text[i] != '\r'; ++i) {
+                if (text[i] == '"' || text[i] == '\n')
+                    return std::nullopt;
+                value += text[i];
+            }
+        }
+        record << value;
+        if (text.mid(i, 1) == ",") {
+            ++i;
+            continue;
+        }
+        if (text.mid(i, 2) != "\r\n")
+            return std::nullopt;
+        i += 2;
+        records << record;
+        record.clear();
+    }
+    if (!record.isEmpty())
+        return std::nullopt;
+    return records;
+}
+
+// The values a CSV reader should find in a grid: the cells' texts, line breaks as ";", each
+// with the blank of the separator before it but the first of a line.
+QList<QStringList> csvValues(const FlexGrid& g) {
+    QList<QStringList> rows;
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < g.Cols(); ++c)
+            row << (c == 0 ? "" : " ") + QString(g.TextMatrix(r, c)).replace("\r\n", ";");
+        rows << row;
+    }
+    return rows;
+}
+
 ExportCommands& exportCommands(TestFixture& f) {
     return *f.outputCommands().findChild<ExportCommands*>();
 }
@@ -148,6 +203,8 @@ private slots:
     void nameWithoutExtensionGetsTheTypes_data();
     void nameWithoutExtensionGetsTheTypes();
     void bitmapIsClosedOnEverySide();
+    void csvReadsBackAsTheGrid_data();
+    void csvReadsBackAsTheGrid();
 };
 
 void tst_output::reportCountsEverySlotOfEachTutor() {
@@ -235,9 +292,9 @@ void tst_output::webPageEscapesAndCsvKeepsText_data() {
     QTest::newRow("escaped before the breaks") << "<\r\n&"
                                                << "&lt;<br>&amp;"
                                                << "h, <;&";
-    QTest::newRow("comma adds a value") << "Smith, J"
-                                        << "Smith, J"
-                                        << "h, Smith, J";
+    QTest::newRow("comma quoted") << "Smith, J"
+                                  << "Smith, J"
+                                  << "h,\" Smith, J\"";
     QTest::newRow("beyond ASCII") << QString::fromUtf8("Zoë Ł 😀") << "Zo&#235; &#321; &#128512;"
                                   << QString::fromUtf8("h, Zoë Ł 😀");
     QTest::newRow("already a reference") << "&amp;"
@@ -472,6 +529,65 @@ void tst_output::bitmapIsClosedOnEverySide() {
     }
     // Inside the edges, the cells as before: the corner cell's own colour.
     QCOMPARE(image.pixelColor(2, 2), window->g().data().colors().backFixed);
+}
+
+void tst_output::csvReadsBackAsTheGrid_data() {
+    QTest::addColumn<QString>("tutor");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("line"); // the first day's line as written
+    QTest::newRow("comma and quotes")
+        << "Dr O'Brien, Siobhan"
+        << "French \"Conversation\""
+        << "Mon"
+        << "mon,\" Dr O'Brien, Siobhan;French \"\"Conversation\"\";R1\", , ";
+    QTest::newRow("quotes alone") << "\"Ann\""
+                                  << "\""
+                                  << "Mon"
+                                  << "mon,\" \"\"Ann\"\";\"\";R1\", , ";
+    QTest::newRow("commas alone") << ","
+                                  << ",,"
+                                  << "Mon"
+                                  << "mon,\" ,;,,;R1\", , ";
+    QTest::newRow("first value quoted without a blank")
+        << "Ann"
+        << "Maths"
+        << "Mon, \"early\""
+        << "\"mon, \"\"early\"\"\", Ann;Maths;R1, , ";
+}
+
+// Read back by the common CSV rules, every line has one value per column, each the cell's text.
+void tst_output::csvReadsBackAsTheGrid() {
+    QFETCH(QString, tutor);
+    QFETCH(QString, subject);
+    QFETCH(QString, day);
+    QFETCH(QString, line);
+    TestFixture f;
+    const DBConnection& db = f.db();
+    const int class7 = addName(db, "Class", "7A");
+    const int tutorId = addName(db, "Tutor", tutor);
+    const int subjectId = addName(db, "Subject", subject);
+    const int room = addName(db, "Room", "R1");
+    const int id = addTimetable(db, "Class", class7, {day, "Tue"},
+                                {{"09:00:00", 40}, {"12:00:00", 60, 3}, {"13:00:00", 40}});
+    addSlot(db, {"09:00:00", day, class7, tutorId, room, subjectId});
+    addSlot(db, {"13:00:00", "Tue", class7, tutorId, 1, subjectId});
+    const frmTableWindow* window = f.activateOpen(id);
+    QVERIFY(window);
+    SaveDialog dialog;
+    dialog.answer = f.folder() + "/out.csv";
+    seams().commonDialog = &dialog;
+
+    QVERIFY(f.trigger("mnuFileSaveAsCSV"));
+    const QString text = QString::fromUtf8(readFile(dialog.answer));
+    QCOMPARE(text.split("\r\n").value(1), line);
+    const std::optional<QList<QStringList>> records = readCsv(text);
+    QVERIFY2(records, qPrintable(text));
+    const QList<QStringList> expected = csvValues(window->g());
+    QCOMPARE(records->size(), window->g().Rows());
+    for (const QStringList& record : *records)
+        QCOMPARE(record.size(), window->g().Cols());
+    QCOMPARE(*records, expected);
 }
 
 QTEST_MAIN(tst_output)
