@@ -13,13 +13,21 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -174,6 +182,88 @@ QList<QStringList> csvValues(const FlexGrid& g) {
     return rows;
 }
 
+// A user at Qt's own save dialog as the modal runner hands it over: picks `filter` ("" keeps
+// the first), types `typed` and presses Save, answers the dialog's own boxes with `answer`, and
+// cancels when the dialog stays open (the file kept). One dialog only; a file dialog shown past
+// the runner is cancelled, so none waits for a user.
+class FileDialogUser : public QObject {
+public:
+    FileDialogUser(QString folder, QString filter, QString typed,
+                   QMessageBox::StandardButton answer)
+        : m_folder(std::move(folder)), m_filter(std::move(filter)), m_typed(std::move(typed)),
+          m_answer(answer) {
+        connect(&m_timer, &QTimer::timeout, this, &FileDialogUser::look);
+        m_timer.start(20);
+    }
+
+    int calls = 0;
+    int strayDialogs = 0;
+    QString filterUsed;
+    QStringList questions; // the texts of the dialog's own boxes
+
+    int run(QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (++calls > 1 || !files)
+            return QDialog::Rejected;
+        m_running = files;
+        files->setDirectory(m_folder);
+        files->show();
+        files->activateWindow();
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
+        // A dialog counts as active while its owner is: wait for the dialog itself.
+        if (!QTest::qWaitFor([files] { return QApplication::activeWindow() == files; }) || !name ||
+            !buttons || !buttons->button(QDialogButtonBox::Save))
+            return QDialog::Rejected;
+        pickFilter(*files);
+        name->setFocus();
+        QTest::keyClicks(name, m_typed);
+        // Pressing Save closes the list of names the box offers.
+        if (QWidget* offered = QApplication::activePopupWidget())
+            offered->close();
+        buttons->button(QDialogButtonBox::Save)->click();
+        if (files->result() != QDialog::Accepted)
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        return files->result();
+    }
+
+private:
+    void pickFilter(QFileDialog& files) {
+        auto* types = files.findChild<QComboBox*>("fileTypeCombo");
+        while (types && !m_filter.isEmpty() && types->currentText() != m_filter &&
+               types->currentIndex() < types->count() - 1)
+            QTest::keyClick(types, Qt::Key_Down);
+        filterUsed = files.selectedNameFilter();
+    }
+
+    void look() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                questions << box->text();
+                if (QAbstractButton* button = box->button(m_answer))
+                    button->click();
+                else
+                    box->reject();
+            } else if (auto* files = qobject_cast<QFileDialog*>(window);
+                       files && files != m_running) {
+                ++strayDialogs;
+                files->reject();
+            }
+        }
+    }
+
+    QString m_folder, m_filter, m_typed;
+    QMessageBox::StandardButton m_answer;
+    QPointer<QFileDialog> m_running;
+    QTimer m_timer;
+};
+
+QString replaceQuestion(const QString& fileName) {
+    return fileName + " already exists.\nDo you want to replace it?";
+}
+
 ExportCommands& exportCommands(TestFixture& f) {
     return *f.outputCommands().findChild<ExportCommands*>();
 }
@@ -205,6 +295,10 @@ private slots:
     void bitmapIsClosedOnEverySide();
     void csvReadsBackAsTheGrid_data();
     void csvReadsBackAsTheGrid();
+    void bareNameAsksBeforeReplacing_data();
+    void bareNameAsksBeforeReplacing();
+    void fileDialogAsksOnceBeforeReplacing_data();
+    void fileDialogAsksOnceBeforeReplacing();
 };
 
 void tst_output::reportCountsEverySlotOfEachTutor() {
@@ -588,6 +682,143 @@ void tst_output::csvReadsBackAsTheGrid() {
     for (const QStringList& record : *records)
         QCOMPARE(record.size(), window->g().Cols());
     QCOMPARE(*records, expected);
+}
+
+void tst_output::bareNameAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("chosenFilter"); // "" when the dialog reports none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    struct Row {
+        const char* name;
+        QString item, chosenFilter, typed, existing;
+        int answer;
+        bool asked;
+    };
+    const QString csv = "mnuFileSaveAsCSV", web = "mnuFileSaveAsWebPage",
+                  image = "mnuFileSaveAsImage";
+    const QList<Row> rows = {
+        {"CSV, kept", csv, "", "7b", "7b.csv", vb::vbNo, true},
+        {"CSV, replaced", csv, "", "7b", "7b.csv", vb::vbYes, true},
+        {"web page, kept", web, "", "7b", "7b.htm", vb::vbNo, true},
+        {"image, dot at the end, replaced", image, "", "7b.", "7b.bmp", vb::vbYes, true},
+        {"text documents chosen, kept", csv, "Text documents (*.txt)", "7b", "7b.txt", vb::vbNo,
+         true},
+        // The dialog asked about the name it returned.
+        {"name the dialog checked", csv, "", "7b.csv", "7b.csv", vb::vbNo, false},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.item << row.chosenFilter << row.typed << row.existing
+                                << row.answer << row.asked;
+}
+
+// A dialog that returns a name without the extension: the program asks about the file it writes.
+void tst_output::bareNameAsksBeforeReplacing() {
+    QFETCH(QString, item);
+    QFETCH(QString, chosenFilter);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    TestFixture f;
+    QVERIFY(f.activateOpen(addSmallTimetable(f)));
+    const QString target = f.folder() + "/" + existing;
+    writeFile(target, "the user's own file");
+    const QStringList before = QDir(f.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    SaveDialog dialog;
+    dialog.answer = f.folder() + "/" + typed;
+    dialog.chosenFilter = chosenFilter;
+    seams().commonDialog = &dialog;
+    f.boxes.answers = {answer};
+
+    QVERIFY(f.trigger(item));
+    QCOMPARE(f.boxes.calls.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(f.boxes.last().text, replaceQuestion(existing));
+        QCOMPARE(f.boxes.last().buttons, int(vb::vbYesNo));
+    }
+    const bool replaced = !asked || answer == vb::vbYes;
+    QCOMPARE(readFile(target) == "the user's own file", !replaced);
+    QCOMPARE(QDir(f.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+void tst_output::fileDialogAsksOnceBeforeReplacing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("filter"); // the one the user picks, "" for the first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("target"); // the file the export goes to
+    QTest::addColumn<bool>("yes");
+    struct Row {
+        const char* name;
+        QString item, filter, typed;
+        QStringList existing;
+        QString target;
+        bool yes;
+    };
+    const QString csv = "mnuFileSaveAsCSV", web = "mnuFileSaveAsWebPage",
+                  image = "mnuFileSaveAsImage";
+    const QString txt = "Text documents (*.txt)";
+    const QList<Row> rows = {
+        {"bare name, kept", csv, "", "7b", {"7b.csv"}, "7b.csv", false},
+        {"bare name, replaced", csv, "", "7b", {"7b.csv"}, "7b.csv", true},
+        {"extension typed, kept", csv, "", "7b.csv", {"7b.csv"}, "7b.csv", false},
+        {"bare name, no file", csv, "", "7b", {}, "7b.csv", false},
+        {"bare name, a file of that bare name", csv, "", "7b", {"7b"}, "7b.csv", false},
+        {"web page, kept", web, "", "7b", {"7b.html"}, "7b.html", false},
+        {"image, kept", image, "", "7b", {"7b.bmp"}, "7b.bmp", false},
+        {"image, dot at the end, kept", image, "", "7b.", {"7b.bmp"}, "7b.bmp", false},
+        {"other filter, kept", csv, txt, "7b", {"7b.csv", "7b.txt"}, "7b.txt", false},
+        {"other filter, replaced", csv, txt, "7b", {"7b.csv", "7b.txt"}, "7b.txt", true},
+        {"other filter, no such file", web, "HTM (*.htm)", "7b", {"7b.html"}, "7b.htm", false},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.item << row.filter << row.typed << row.existing << row.target
+                                << row.yes;
+}
+
+// Qt's own dialog as the user sees it: one question at most, about the very file written.
+void tst_output::fileDialogAsksOnceBeforeReplacing() {
+    QFETCH(QString, item);
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, target);
+    QFETCH(bool, yes);
+    TestFixture f;
+    QVERIFY(f.activateOpen(addSmallTimetable(f)));
+    const QString folder = f.folder() + "/out";
+    QVERIFY(QDir().mkdir(folder));
+    for (const QString& name : existing)
+        writeFile(folder + "/" + name, "the user's own " + name.toUtf8());
+    seams().commonDialog = nullptr;
+    FileDialogUser user(folder, filter, typed, yes ? QMessageBox::Yes : QMessageBox::No);
+    seams().modal = [&user](QDialog& dialog) { return user.run(dialog); };
+    f.boxes.answers = {yes ? vb::vbYes : vb::vbNo};
+
+    QVERIFY(f.trigger(item));
+    QCOMPARE(user.strayDialogs, 0);
+    QCOMPARE(user.calls, 1);
+    if (!filter.isEmpty())
+        QCOMPARE(user.filterUsed, filter);
+    QStringList questions = user.questions;
+    for (const MsgBoxCall& box : f.boxes.calls)
+        questions << box.text;
+    const bool present = existing.contains(target);
+    QCOMPARE(questions, present ? QStringList{replaceQuestion(target)} : QStringList());
+    const bool written = !present || yes;
+    for (const QString& name : existing) {
+        const bool mine = readFile(folder + "/" + name) == "the user's own " + name.toUtf8();
+        QVERIFY2(mine != (written && name == target), qPrintable(name));
+    }
+    QStringList files = existing;
+    if (written && !present)
+        files << target;
+    files.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), files);
+    QVERIFY(QFileInfo(folder + "/" + target).size() > 0);
 }
 
 QTEST_MAIN(tst_output)
