@@ -13,13 +13,21 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -119,6 +127,143 @@ int addSmallTimetable(TestFixture& f) {
     return id;
 }
 
+// Reads CSV by RFC 4180: CR LF ends every record; a value between double quotes may hold
+// commas and doubled quotes; a quote anywhere else is malformed. Nothing when malformed.
+std::optional<QList<QStringList>> readCsv(const QString& text) {
+    QList<QStringList> records;
+    QStringList record;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        QString value;
+        if (text[i] == '"') {
+            for (++i;; ++i) {
+                if (i >= text.size())
+                    return std::nullopt;
+                if (text[i] == '"' && text.mid(i + 1, 1) != "\"")
+                    break;
+                if (text[i] == '"')
+                    ++i;
+                value += text[i];
+            }
+            ++i;
+        } else {
+            for (; i < text.size() && text[i] != ',' && text[i] != '\r'; ++i) {
+                if (text[i] == '"' || text[i] == '\n')
+                    return std::nullopt;
+                value += text[i];
+            }
+        }
+        record << value;
+        if (text.mid(i, 1) == ",") {
+            ++i;
+            continue;
+        }
+        if (text.mid(i, 2) != "\r\n")
+            return std::nullopt;
+        i += 2;
+        records << record;
+        record.clear();
+    }
+    if (!record.isEmpty())
+        return std::nullopt;
+    return records;
+}
+
+// The values a CSV reader should find in a grid: the cells' texts, line breaks as ";", each
+// with the blank of the separator before it but the first of a line.
+QList<QStringList> csvValues(const FlexGrid& g) {
+    QList<QStringList> rows;
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < g.Cols(); ++c)
+            row << (c == 0 ? "" : " ") + QString(g.TextMatrix(r, c)).replace("\r\n", ";");
+        rows << row;
+    }
+    return rows;
+}
+
+// A user at Qt's own save dialog as the modal runner hands it over: picks `filter` ("" keeps
+// the first), types `typed` and presses Save, answers the dialog's own boxes with `answer`, and
+// cancels when the dialog stays open (the file kept). One dialog only; a file dialog shown past
+// the runner is cancelled, so none waits for a user.
+class FileDialogUser : public QObject {
+public:
+    FileDialogUser(QString folder, QString filter, QString typed,
+                   QMessageBox::StandardButton answer)
+        : m_folder(std::move(folder)), m_filter(std::move(filter)), m_typed(std::move(typed)),
+          m_answer(answer) {
+        connect(&m_timer, &QTimer::timeout, this, &FileDialogUser::look);
+        m_timer.start(20);
+    }
+
+    int calls = 0;
+    int strayDialogs = 0;
+    QString filterUsed;
+    QStringList questions; // the texts of the dialog's own boxes
+
+    int run(QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (++calls > 1 || !files)
+            return QDialog::Rejected;
+        m_running = files;
+        files->setDirectory(m_folder);
+        files->show();
+        files->activateWindow();
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
+        // A dialog counts as active while its owner is: wait for the dialog itself.
+        if (!QTest::qWaitFor([files] { return QApplication::activeWindow() == files; }) || !name ||
+            !buttons || !buttons->button(QDialogButtonBox::Save))
+            return QDialog::Rejected;
+        pickFilter(*files);
+        name->setFocus();
+        QTest::keyClicks(name, m_typed);
+        // Pressing Save closes the list of names the box offers.
+        if (QWidget* offered = QApplication::activePopupWidget())
+            offered->close();
+        buttons->button(QDialogButtonBox::Save)->click();
+        if (files->result() != QDialog::Accepted)
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        return files->result();
+    }
+
+private:
+    void pickFilter(QFileDialog& files) {
+        auto* types = files.findChild<QComboBox*>("fileTypeCombo");
+        while (types && !m_filter.isEmpty() && types->currentText() != m_filter &&
+               types->currentIndex() < types->count() - 1)
+            QTest::keyClick(types, Qt::Key_Down);
+        filterUsed = files.selectedNameFilter();
+    }
+
+    void look() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                questions << box->text();
+                if (QAbstractButton* button = box->button(m_answer))
+                    button->click();
+                else
+                    box->reject();
+            } else if (auto* files = qobject_cast<QFileDialog*>(window);
+                       files && files != m_running) {
+                ++strayDialogs;
+                files->reject();
+            }
+        }
+    }
+
+    QString m_folder, m_filter, m_typed;
+    QMessageBox::StandardButton m_answer;
+    QPointer<QFileDialog> m_running;
+    QTimer m_timer;
+};
+
+QString replaceQuestion(const QString& fileName) {
+    return fileName + " already exists.\nDo you want to replace it?";
+}
+
 ExportCommands& exportCommands(TestFixture& f) {
     return *f.outputCommands().findChild<ExportCommands*>();
 }
@@ -148,6 +293,12 @@ private slots:
     void nameWithoutExtensionGetsTheTypes_data();
     void nameWithoutExtensionGetsTheTypes();
     void bitmapIsClosedOnEverySide();
+    void csvReadsBackAsTheGrid_data();
+    void csvReadsBackAsTheGrid();
+    void bareNameAsksBeforeReplacing_data();
+    void bareNameAsksBeforeReplacing();
+    void fileDialogAsksOnceBeforeReplacing_data();
+    void fileDialogAsksOnceBeforeReplacing();
 };
 
 void tst_output::reportCountsEverySlotOfEachTutor() {
@@ -235,9 +386,9 @@ void tst_output::webPageEscapesAndCsvKeepsText_data() {
     QTest::newRow("escaped before the breaks") << "<\r\n&"
                                                << "&lt;<br>&amp;"
                                                << "h, <;&";
-    QTest::newRow("comma adds a value") << "Smith, J"
-                                        << "Smith, J"
-                                        << "h, Smith, J";
+    QTest::newRow("comma quoted") << "Smith, J"
+                                  << "Smith, J"
+                                  << "h,\" Smith, J\"";
     QTest::newRow("beyond ASCII") << QString::fromUtf8("Zoë Ł 😀") << "Zo&#235; &#321; &#128512;"
                                   << QString::fromUtf8("h, Zoë Ł 😀");
     QTest::newRow("already a reference") << "&amp;"
@@ -472,6 +623,202 @@ void tst_output::bitmapIsClosedOnEverySide() {
     }
     // Inside the edges, the cells as before: the corner cell's own colour.
     QCOMPARE(image.pixelColor(2, 2), window->g().data().colors().backFixed);
+}
+
+void tst_output::csvReadsBackAsTheGrid_data() {
+    QTest::addColumn<QString>("tutor");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("line"); // the first day's line as written
+    QTest::newRow("comma and quotes")
+        << "Dr O'Brien, Siobhan"
+        << "French \"Conversation\""
+        << "Mon"
+        << "mon,\" Dr O'Brien, Siobhan;French \"\"Conversation\"\";R1\", , ";
+    QTest::newRow("quotes alone") << "\"Ann\""
+                                  << "\""
+                                  << "Mon"
+                                  << "mon,\" \"\"Ann\"\";\"\";R1\", , ";
+    QTest::newRow("commas alone") << ","
+                                  << ",,"
+                                  << "Mon"
+                                  << "mon,\" ,;,,;R1\", , ";
+    QTest::newRow("first value quoted without a blank")
+        << "Ann"
+        << "Maths"
+        << "Mon, \"early\""
+        << "\"mon, \"\"early\"\"\", Ann;Maths;R1, , ";
+}
+
+// Read back by the common CSV rules, every line has one value per column, each the cell's text.
+void tst_output::csvReadsBackAsTheGrid() {
+    QFETCH(QString, tutor);
+    QFETCH(QString, subject);
+    QFETCH(QString, day);
+    QFETCH(QString, line);
+    TestFixture f;
+    const DBConnection& db = f.db();
+    const int class7 = addName(db, "Class", "7A");
+    const int tutorId = addName(db, "Tutor", tutor);
+    const int subjectId = addName(db, "Subject", subject);
+    const int room = addName(db, "Room", "R1");
+    const int id = addTimetable(db, "Class", class7, {day, "Tue"},
+                                {{"09:00:00", 40}, {"12:00:00", 60, 3}, {"13:00:00", 40}});
+    addSlot(db, {"09:00:00", day, class7, tutorId, room, subjectId});
+    addSlot(db, {"13:00:00", "Tue", class7, tutorId, 1, subjectId});
+    const frmTableWindow* window = f.activateOpen(id);
+    QVERIFY(window);
+    SaveDialog dialog;
+    dialog.answer = f.folder() + "/out.csv";
+    seams().commonDialog = &dialog;
+
+    QVERIFY(f.trigger("mnuFileSaveAsCSV"));
+    const QString text = QString::fromUtf8(readFile(dialog.answer));
+    QCOMPARE(text.split("\r\n").value(1), line);
+    const std::optional<QList<QStringList>> records = readCsv(text);
+    QVERIFY2(records, qPrintable(text));
+    const QList<QStringList> expected = csvValues(window->g());
+    QCOMPARE(records->size(), window->g().Rows());
+    for (const QStringList& record : *records)
+        QCOMPARE(record.size(), window->g().Cols());
+    QCOMPARE(*records, expected);
+}
+
+void tst_output::bareNameAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("chosenFilter"); // "" when the dialog reports none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    struct Row {
+        const char* name;
+        QString item, chosenFilter, typed, existing;
+        int answer;
+        bool asked;
+    };
+    const QString csv = "mnuFileSaveAsCSV", web = "mnuFileSaveAsWebPage",
+                  image = "mnuFileSaveAsImage";
+    const QList<Row> rows = {
+        {"CSV, kept", csv, "", "7b", "7b.csv", vb::vbNo, true},
+        {"CSV, replaced", csv, "", "7b", "7b.csv", vb::vbYes, true},
+        {"web page, kept", web, "", "7b", "7b.htm", vb::vbNo, true},
+        {"image, dot at the end, replaced", image, "", "7b.", "7b.bmp", vb::vbYes, true},
+        {"text documents chosen, kept", csv, "Text documents (*.txt)", "7b", "7b.txt", vb::vbNo,
+         true},
+        // The dialog asked about the name it returned.
+        {"name the dialog checked", csv, "", "7b.csv", "7b.csv", vb::vbNo, false},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.item << row.chosenFilter << row.typed << row.existing
+                                << row.answer << row.asked;
+}
+
+// A dialog that returns a name without the extension: the program asks about the file it writes.
+void tst_output::bareNameAsksBeforeReplacing() {
+    QFETCH(QString, item);
+    QFETCH(QString, chosenFilter);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    TestFixture f;
+    QVERIFY(f.activateOpen(addSmallTimetable(f)));
+    const QString target = f.folder() + "/" + existing;
+    writeFile(target, "the user's own file");
+    const QStringList before = QDir(f.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    SaveDialog dialog;
+    dialog.answer = f.folder() + "/" + typed;
+    dialog.chosenFilter = chosenFilter;
+    seams().commonDialog = &dialog;
+    f.boxes.answers = {answer};
+
+    QVERIFY(f.trigger(item));
+    QCOMPARE(f.boxes.calls.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(f.boxes.last().text, replaceQuestion(existing));
+        QCOMPARE(f.boxes.last().buttons, int(vb::vbYesNo));
+    }
+    const bool replaced = !asked || answer == vb::vbYes;
+    QCOMPARE(readFile(target) == "the user's own file", !replaced);
+    QCOMPARE(QDir(f.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+void tst_output::fileDialogAsksOnceBeforeReplacing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("filter"); // the one the user picks, "" for the first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("target"); // the file the export goes to
+    QTest::addColumn<bool>("yes");
+    struct Row {
+        const char* name;
+        QString item, filter, typed;
+        QStringList existing;
+        QString target;
+        bool yes;
+    };
+    const QString csv = "mnuFileSaveAsCSV", web = "mnuFileSaveAsWebPage",
+                  image = "mnuFileSaveAsImage";
+    const QString txt = "Text documents (*.txt)";
+    const QList<Row> rows = {
+        {"bare name, kept", csv, "", "7b", {"7b.csv"}, "7b.csv", false},
+        {"bare name, replaced", csv, "", "7b", {"7b.csv"}, "7b.csv", true},
+        {"extension typed, kept", csv, "", "7b.csv", {"7b.csv"}, "7b.csv", false},
+        {"bare name, no file", csv, "", "7b", {}, "7b.csv", false},
+        {"bare name, a file of that bare name", csv, "", "7b", {"7b"}, "7b.csv", false},
+        {"web page, kept", web, "", "7b", {"7b.html"}, "7b.html", false},
+        {"image, kept", image, "", "7b", {"7b.bmp"}, "7b.bmp", false},
+        {"image, dot at the end, kept", image, "", "7b.", {"7b.bmp"}, "7b.bmp", false},
+        {"other filter, kept", csv, txt, "7b", {"7b.csv", "7b.txt"}, "7b.txt", false},
+        {"other filter, replaced", csv, txt, "7b", {"7b.csv", "7b.txt"}, "7b.txt", true},
+        {"other filter, no such file", web, "HTM (*.htm)", "7b", {"7b.html"}, "7b.htm", false},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << row.item << row.filter << row.typed << row.existing << row.target
+                                << row.yes;
+}
+
+// Qt's own dialog as the user sees it: one question at most, about the very file written.
+void tst_output::fileDialogAsksOnceBeforeReplacing() {
+    QFETCH(QString, item);
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, target);
+    QFETCH(bool, yes);
+    TestFixture f;
+    QVERIFY(f.activateOpen(addSmallTimetable(f)));
+    const QString folder = f.folder() + "/out";
+    QVERIFY(QDir().mkdir(folder));
+    for (const QString& name : existing)
+        writeFile(folder + "/" + name, "the user's own " + name.toUtf8());
+    seams().commonDialog = nullptr;
+    FileDialogUser user(folder, filter, typed, yes ? QMessageBox::Yes : QMessageBox::No);
+    seams().modal = [&user](QDialog& dialog) { return user.run(dialog); };
+    f.boxes.answers = {yes ? vb::vbYes : vb::vbNo};
+
+    QVERIFY(f.trigger(item));
+    QCOMPARE(user.strayDialogs, 0);
+    QCOMPARE(user.calls, 1);
+    if (!filter.isEmpty())
+        QCOMPARE(user.filterUsed, filter);
+    QStringList questions = user.questions;
+    for (const MsgBoxCall& box : f.boxes.calls)
+        questions << box.text;
+    const bool present = existing.contains(target);
+    QCOMPARE(questions, present ? QStringList{replaceQuestion(target)} : QStringList());
+    const bool written = !present || yes;
+    for (const QString& name : existing) {
+        const bool mine = readFile(folder + "/" + name) == "the user's own " + name.toUtf8();
+        QVERIFY2(mine != (written && name == target), qPrintable(name));
+    }
+    QStringList files = existing;
+    if (written && !present)
+        files << target;
+    files.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), files);
+    QVERIFY(QFileInfo(folder + "/" + target).size() > 0);
 }
 
 QTEST_MAIN(tst_output)

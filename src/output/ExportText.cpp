@@ -33,15 +33,27 @@ QString htmlCell(const FlexGridData& grid, int row, int col) {
            (header ? QStringLiteral("</b>") : QString()) + QStringLiteral("</center></TD>");
 }
 
+// A cell as a CSV value. The blank after the separating comma belongs to every cell but a
+// line's first, inside the quotes when a comma or a quote makes them needed, so a CSV reader
+// gets each cell whole and all cells alike.
+QString csvValue(const QString& cell, bool first) {
+    const QString value = first ? cell : QLatin1Char(' ') + cell;
+    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')))
+        return value;
+    return QLatin1Char('"') + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
 } // namespace
 
 QString csvText(const FlexGridData& grid) {
     QString csv;
     for (int r = 0; r < grid.rows(); ++r) {
-        QStringList cells;
+        QStringList values;
         for (int c = 0; c < grid.cols(); ++c)
-            cells << QString(grid.text(r, c)).replace(LineEnd, QStringLiteral(";"));
-        csv += cells.join(QStringLiteral(", ")) + LineEnd;
+            values << csvValue(QString(grid.text(r, c)).replace(LineEnd, QStringLiteral(";")),
+                               c == 0);
+        csv += values.join(QLatin1Char(',')) + LineEnd;
     }
     return csv;
 }

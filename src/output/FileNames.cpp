@@ -1,17 +1,8 @@
 #include "FileNames.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace FileNames {
-
-std::optional<QString> filterExtension(const QString& filter) {
-    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-    const QRegularExpressionMatch match = pattern.match(filter);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1);
-}
 
 QString withExtension(const QString& path, const QString& extension) {
     const QString name = QFileInfo(path).fileName();
