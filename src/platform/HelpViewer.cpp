@@ -52,6 +52,11 @@ Qt::WindowFlags windowFlagsFor(const QWidget* owner) {
            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 }
 
+// The help window a window owns, made or not.
+HelpViewer* ownedViewer(const QWidget* owner) {
+    return owner->findChild<HelpViewer*>(ViewerName, Qt::FindDirectChildrenOnly);
+}
+
 QListWidgetItem* pageItem(const QString& text, const QString& fileName) {
     auto* item = new QListWidgetItem(text);
     item->setData(PageRole, fileName);
@@ -65,6 +70,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, windowFlagsFor(parent)
     setWindowTitle(tr("Periwell Help"));
     setWindowIcon(Resources::icon(QStringLiteral("help")));
     resize(780, 540);
+    // Not a window that keeps the program running: it goes with the window that owns it.
+    if (parent)
+        setAttribute(Qt::WA_QuitOnClose, false);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tsHelp"));
@@ -257,7 +265,7 @@ void HelpViewer::present(Tab tab) {
 HelpViewer* HelpViewer::viewerFor(QWidget* parent) {
     QWidget* owner = parent ? parent->window() : nullptr;
     if (owner) {
-        if (auto* viewer = owner->findChild<HelpViewer*>(ViewerName, Qt::FindDirectChildrenOnly))
+        if (HelpViewer* viewer = ownedViewer(owner))
             return viewer;
         return new HelpViewer(owner);
     }
@@ -298,4 +306,9 @@ void HelpViewer::showContext(int contextId, QWidget* parent) {
     HelpViewer* viewer = viewerFor(parent);
     viewer->openPage(viewer->catalog().pageForContext(contextId));
     viewer->present(Tab::Contents);
+}
+
+void HelpViewer::closeFor(QWidget* owner) {
+    if (HelpViewer* viewer = ownedViewer(owner))
+        viewer->close();
 }

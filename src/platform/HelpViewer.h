@@ -32,6 +32,8 @@ public:
     // The help window of `parent`'s window (a window of its own when `parent` is null), made on
     // first use.
     static HelpViewer* viewerFor(QWidget* parent);
+    // Closes the help window of `owner`, when it has one: it goes with its owner.
+    static void closeFor(QWidget* owner);
 
     const HelpCatalog& catalog() const { return m_catalog; }
     // Shows a page by its file name; the contents page when there is no such page.
