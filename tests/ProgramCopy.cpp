@@ -1,19 +1,28 @@
 // The program as a copy that a test starts in a process of its own: the folder given as the
 // first argument holds db.mdb and the settings; each message box is written to standard output
-// and answered with OK, and every dialog but the splash is closed at once, so nothing waits for
-// a user. "running" is written once the main window has taken over.
+// and answered with Yes when it asks a question, else with OK, and every dialog but the splash
+// is closed at once (a wizard cancelled), so nothing waits for a user. "running" is written once
+// the main window has taken over. Further arguments are what the user then does, in order: a menu
+// item's name, or "close" for the main window's close box; the windows on screen are written
+// after the start and after each step.
 
+#include "app/MainMenus.h"
 #include "app/ModMain.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
 #include "platform/MsgBox.h"
 #include "platform/Seams.h"
+#include "setup/WizardPage.h"
 #include "wiring/CommandWiring.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -24,14 +33,47 @@ void say(const QString& line) {
     std::fflush(stdout);
 }
 
-bool mainWindowTookOver() {
-    if (QApplication::activeModalWidget())
-        return false;
+frmMain* shownMainWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<frmMain*>(widget) && widget->isVisible())
-            return true;
+        if (auto* main = qobject_cast<frmMain*>(widget); main && main->isVisible())
+            return main;
     }
-    return false;
+    return nullptr;
+}
+
+bool mainWindowTookOver() {
+    return !QApplication::activeModalWidget() && shownMainWindow();
+}
+
+void sayWindowsShown() {
+    QStringList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << widget->objectName();
+    }
+    shown.sort();
+    say(QStringLiteral("windows: ") + shown.join(QLatin1Char(' ')));
+}
+
+// Does what the user does: chooses a menu item, or closes the main window with its close box,
+// which the window system reports to the window as a close event.
+void act(const QString& step) {
+    frmMain* main = shownMainWindow();
+    if (!main) {
+        say(QStringLiteral("no main window for: ") + step);
+        return;
+    }
+    if (step == QLatin1String("close")) {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(main->windowHandle(), &event);
+        return;
+    }
+    QAction* item = main->menus().item(step);
+    if (!item || !item->isEnabled()) {
+        say(QStringLiteral("no menu item: ") + step);
+        return;
+    }
+    item->trigger();
 }
 
 } // namespace
@@ -42,24 +84,37 @@ int main(int argc, char* argv[]) {
     if (argc < 2)
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    QStringList steps;
+    for (int arg = 2; arg < argc; ++arg)
+        steps << QString::fromLocal8Bit(argv[arg]);
     seams().programFolder = folder;
     seams().settingsFolder = QDir(folder).filePath(QStringLiteral("settings"));
     seams().executableName = QStringLiteral("periwell");
     seams().msgBox = [](const MsgBoxCall& call) {
         say(QStringLiteral("box: ") +
             QString(call.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        return int(vb::vbOK);
+        const bool question = call.buttons == vb::vbYesNo || call.buttons == vb::vbYesNoCancel;
+        return int(question ? vb::vbYes : vb::vbOK);
     };
     seams().modal = [](QDialog& dialog) {
-        return dialog.objectName() == QLatin1String("frmSplash") ? dialog.exec()
-                                                                 : int(QDialog::Rejected);
+        if (dialog.objectName() == QLatin1String("frmSplash"))
+            return dialog.exec();
+        // A wizard shows a page again when it merely closes: only its Cancel ends the run.
+        if (auto* page = qobject_cast<WizardPage*>(&dialog))
+            page->cmdCancel().click();
+        return int(QDialog::Rejected);
     };
     QTimer ready;
-    QObject::connect(&ready, &QTimer::timeout, [&ready] {
+    QObject::connect(&ready, &QTimer::timeout, [&ready, &steps] {
         if (!mainWindowTookOver())
             return;
         ready.stop();
         say(QStringLiteral("running"));
+        sayWindowsShown();
+        for (const QString& step : steps) {
+            act(step);
+            sayWindowsShown();
+        }
     });
     ready.start(20);
     ModMain state;

@@ -1,9 +1,15 @@
+#include "TestFixture.h"
+#include "WizardScript.h"
+
+#include "app/frmMain.h"
 #include "platform/HelpCatalog.h"
 #include "platform/HelpViewer.h"
 #include "platform/Resources.h"
 #include "platform/Seams.h"
+#include "platform/SideBySide.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -12,9 +18,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <utility>
 
@@ -45,6 +53,29 @@ HelpViewer* viewerOf(QWidget& window) {
     return window.findChild<HelpViewer*>(QStringLiteral("frmHelp"));
 }
 
+// The owner each showing of a window's help names: the window manager reads it as the help is
+// mapped and keeps the help above that window.
+class OwnerAtEachShowing : public QObject {
+public:
+    explicit OwnerAtEachShowing(QWidget& window) : m_window(window) {
+        qApp->installEventFilter(this);
+    }
+    ~OwnerAtEachShowing() override { qApp->removeEventFilter(this); }
+
+    QList<QWindow*> owners;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const HelpViewer* viewer = viewerOf(m_window);
+        if (event->type() == QEvent::Show && viewer && watched == viewer->windowHandle())
+            owners << viewer->windowHandle()->transientParent();
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
 } // namespace
 
 class tst_help : public QObject {
@@ -69,6 +100,11 @@ private slots:
     void pagesSayWhatTheProgramDoes();
     void iconsLoadAtTheirSizes_data();
     void iconsLoadAtTheirSizes();
+    void helpIsMappedAsTheMainWindowsOwn_data();
+    void helpIsMappedAsTheMainWindowsOwn();
+    void helpAndDialogStandSideBySide_data();
+    void helpAndDialogStandSideBySide();
+    void firstRunTutorialStandsBesideEachWizardPage();
 };
 
 void tst_help::everySourceFileIsCompiledIn() {
@@ -405,6 +441,132 @@ void tst_help::iconsLoadAtTheirSizes() {
             drawn += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
     }
     QVERIFY2(drawn > size * size / 8, qPrintable(QString::number(drawn)));
+}
+
+void tst_help::helpIsMappedAsTheMainWindowsOwn_data() {
+    QTest::addColumn<QStringList>("items"); // chosen after the first run's answers
+    QTest::addColumn<bool>("tutorial");
+    QTest::newRow("first-run tutorial") << QStringList{} << true;
+    QTest::newRow("Help > Contents") << QStringList{"mnuHelpContents"} << false;
+    QTest::newRow("Help > Index again after closing the help")
+        << QStringList{"mnuHelpContents", "close", "mnuHelpIndex"} << false;
+}
+
+void tst_help::helpIsMappedAsTheMainWindowsOwn() {
+    QFETCH(QStringList, items);
+    QFETCH(bool, tutorial);
+    TestFixture f;
+    frmMain& main = f.main();
+    OwnerAtEachShowing showings(main);
+    f.boxes.answers = {tutorial ? vb::vbYes : vb::vbNo, vb::vbNo};
+    main.FirstRun();
+    for (const QString& item : items) {
+        if (item == QLatin1String("close"))
+            viewerOf(main)->close();
+        else
+            QVERIFY(f.trigger(item));
+    }
+
+    HelpViewer* help = viewerOf(main);
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(showings.owners.size(), items.count(QStringLiteral("close")) + 1);
+    for (QWindow* owner : std::as_const(showings.owners))
+        QCOMPARE(owner, main.windowHandle());
+    // Once shown it is not the main window's own to Qt: a dialog that blocks the main window
+    // leaves it usable.
+    QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+}
+
+void tst_help::helpAndDialogStandSideBySide_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("help");   // empty when the two do not fit side by side
+    QTest::addColumn<QRect>("dialog"); // the size of each is the size given
+
+    const QSize help(782, 565);
+    const QSize dialog(522, 355);
+    const QRect owner(150, 62, 1102, 775); // its middle is 449 down
+    QTest::newRow("wide screen") << QRect(0, 0, 1400, 900) << owner << QRect(QPoint(618, 167), help)
+                                 << QRect(QPoint(84, 272), dialog);
+    QTest::newRow("second screen, under a panel")
+        << QRect(1920, 28, 1400, 872) << QRect(2070, 90, 1102, 775)
+        << QRect(QPoint(2538, 195), help) << QRect(QPoint(2004, 300), dialog);
+    QTest::newRow("just wide enough")
+        << QRect(0, 0, 1316, 900) << owner << QRect(QPoint(534, 167), help)
+        << QRect(QPoint(0, 272), dialog);
+    QTest::newRow("a pixel too narrow")
+        << QRect(0, 0, 1315, 900) << owner << QRect() << QRect(QPoint(), dialog);
+    QTest::newRow("narrow screen")
+        << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 740) << QRect() << QRect(QPoint(), dialog);
+    // Neither leaves the bottom of the screen, nor its top when taller than the screen.
+    QTest::newRow("owner low on the screen")
+        << QRect(0, 0, 1400, 900) << QRect(150, 600, 1102, 775) << QRect(QPoint(618, 335), help)
+        << QRect(QPoint(84, 545), dialog);
+    QTest::newRow("help taller than the screen")
+        << QRect(0, 0, 1400, 500) << QRect(0, 0, 1400, 500) << QRect(QPoint(618, 0), help)
+        << QRect(QPoint(84, 72), dialog);
+}
+
+void tst_help::helpAndDialogStandSideBySide() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, owner);
+    QFETCH(QRect, help);
+    QFETCH(QRect, dialog);
+    const QSize helpSize(782, 565);
+    const std::optional<SideBySide> places =
+        SideBySide::place(available, owner, helpSize, dialog.size());
+    QCOMPARE(places.has_value(), !help.isNull());
+    if (!places)
+        return;
+    QCOMPARE(places->help, help);
+    QCOMPARE(places->dialog, dialog);
+    QVERIFY(!places->help.intersects(places->dialog));
+}
+
+void tst_help::firstRunTutorialStandsBesideEachWizardPage() {
+    TestFixture f;
+    frmMain& main = f.main();
+    const QRect available = main.screen()->availableGeometry();
+    QVERIFY2(available.width() >= 1400, "run through ctest, which gives a screen 1400 wide");
+    QList<QRect> helpPlaces;
+    QList<QRect> pagePlaces;
+    const auto showAndNote = [&](QDialog& page) {
+        page.show(); // as the modal runner does on a desktop
+        const HelpViewer* help = viewerOf(main);
+        QVERIFY(help && help->isVisible());
+        helpPlaces << help->frameGeometry();
+        pagePlaces << page.frameGeometry();
+        page.hide();
+    };
+    WizardScript script(3);
+    script
+        .then([&](QDialog& page) {
+            showAndNote(page);
+            press(page, "cmdNext");
+        })
+        .then([&](QDialog& page) {
+            showAndNote(page);
+            press(page, "cmdCancel");
+        });
+    f.boxes.answers = {vb::vbYes}; // the tutorial, then the wizard
+    main.FirstRun();
+
+    QVERIFY(script.finished());
+    QCOMPARE(script.unexpected, 0);
+    QCOMPARE(pagePlaces.size(), 2);
+    // The two pages differ in width; the help stays put at the screen's right edge.
+    QVERIFY(pagePlaces[0].width() != pagePlaces[1].width());
+    QCOMPARE(helpPlaces[1], helpPlaces[0]);
+    QCOMPARE(helpPlaces[0].right(), available.right());
+    for (const QRect& page : std::as_const(pagePlaces)) {
+        QVERIFY2(!page.intersects(helpPlaces[0]), qPrintable(QStringLiteral("page %1,%2 %3x%4")
+                                                                 .arg(page.x())
+                                                                 .arg(page.y())
+                                                                 .arg(page.width())
+                                                                 .arg(page.height())));
+        QVERIFY(available.contains(page));
+        QVERIFY(page.right() < helpPlaces[0].left());
+    }
 }
 
 QTEST_MAIN(tst_help)

@@ -123,15 +123,17 @@ void activateEach(frmMain& window) {
 }
 
 // A copy of the program in a process of its own, on the given folder, started through
-// `launcher` (a command that ends by running the arguments it is given) when there is one.
+// `launcher` (a command that ends by running the arguments it is given) when there is one; once
+// running, it takes the user's `steps` (menu items, or "close" for the close box).
 class ProgramCopy {
 public:
-    explicit ProgramCopy(const QString& folder, QStringList launcher = {}) {
+    explicit ProgramCopy(const QString& folder, QStringList launcher = {},
+                         const QStringList& steps = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        launcher << PERIWELL_COPY << folder;
+        launcher << PERIWELL_COPY << folder << steps;
         m_process.start(launcher.takeFirst(), launcher);
     }
     ~ProgramCopy() {
@@ -166,16 +168,20 @@ public:
     }
     bool running() const { return m_process.state() == QProcess::Running; }
     int exitCode() const { return m_process.exitCode(); }
-    QStringList boxes() const {
-        QStringList shown;
-        for (const QByteArray& line : m_output.split('\n')) {
-            if (line.startsWith("box: "))
-                shown << QString::fromUtf8(line.mid(5));
-        }
-        return shown;
-    }
+    QStringList boxes() const { return linesAfter("box: "); }
+    // The windows on screen once running and after each step, by name.
+    QStringList windows() const { return linesAfter("windows: "); }
 
 private:
+    QStringList linesAfter(const QByteArray& prefix) const {
+        QStringList found;
+        for (const QByteArray& line : m_output.split('\n')) {
+            if (line.startsWith(prefix))
+                found << QString::fromUtf8(line.mid(prefix.size()));
+        }
+        return found;
+    }
+
     QProcess m_process;
     QByteArray m_output;
 };
@@ -238,6 +244,8 @@ private slots:
     void fileThatCannotBeLockedIsRefusedWithTheReason();
     void readerOfTheFileHoldsNothingUp();
     void fullDiskStillShowsEveryTimetable();
+    void closingTheMainWindowBesideTheHelpEndsTheProgram_data();
+    void closingTheMainWindowBesideTheHelpEndsTheProgram();
 };
 
 void tst_sharing::secondCopyIsRefusedAndTheFirstGoesOn() {
@@ -397,6 +405,42 @@ void tst_sharing::fullDiskStillShowsEveryTimetable() {
         QCOMPARE(f.boxes.calls.size(), 1);
     }
     QCOMPARE(fileHash(f.dbPath()), before);
+}
+
+void tst_sharing::closingTheMainWindowBesideTheHelpEndsTheProgram_data() {
+    QTest::addColumn<bool>("firstRun");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("Help > Contents, then File > Exit")
+        << false << QStringList{"mnuHelpContents", "mnuFileExit"};
+    QTest::newRow("Help > Contents, then the close box")
+        << false << QStringList{"mnuHelpContents", "close"};
+    // Yes to the tutorial opens the help, then the wizard, which the copy cancels.
+    QTest::newRow("first-run tutorial, then File > Exit") << true << QStringList{"mnuFileExit"};
+}
+
+void tst_sharing::closingTheMainWindowBesideTheHelpEndsTheProgram() {
+    QFETCH(bool, firstRun);
+    QFETCH(QStringList, steps);
+    TestFixture f;
+    markStartsQuiet();
+    if (firstRun)
+        SettingsStore::SaveSetting("Velmora", "Config", "FirstRun", "True");
+
+    ProgramCopy copy(f.folder(), {}, steps);
+    QVERIFY(copy.waitUntilRunning());
+    QVERIFY(copy.waitForExit());
+    QCOMPARE(copy.exitCode(), 0);
+    const QStringList windows = copy.windows();
+    QCOMPARE(windows.size(), steps.size() + 1);
+    // The help was on screen beside the main window when that was closed, and went with it.
+    QCOMPARE(windows.at(windows.size() - 2), QStringLiteral("frmHelp frmMain"));
+    QCOMPARE(windows.last(), QString());
+    QCOMPARE(copy.boxes().size(), firstRun ? 1 : 0);
+
+    // The file is free for the next start.
+    ProgramCopy next(f.folder());
+    QVERIFY(next.waitUntilRunning());
+    QVERIFY(next.boxes().isEmpty());
 }
 
 QTEST_MAIN(tst_sharing)

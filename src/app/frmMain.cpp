@@ -25,6 +25,7 @@
 #include "platform/ScrollingMenuStyle.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -359,6 +360,14 @@ void frmMain::tableWindowClosing(frmTableWindow& f) {
         m_treeBars->hide();
         m_menus->setTimetableCommandsEnabled(false, false);
     }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    // The help is a window of its own beside this one: closing the main window ends the program,
+    // so the help goes with it.
+    if (event->isAccepted())
+        HelpViewer::closeFor(this);
 }
 
 void frmMain::FirstRun() {

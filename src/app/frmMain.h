@@ -92,6 +92,9 @@ signals:
     // A timetable window is closing; it still counts among the windows.
     void tableWindowAboutToClose();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void addViewTableItem(int timetableId, const QString& title);
     void showWithQuietActivations();

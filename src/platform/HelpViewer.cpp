@@ -3,6 +3,7 @@
 #include "LiteralText.h"
 #include "Resources.h"
 #include "Seams.h"
+#include "SideBySide.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -42,14 +44,28 @@ QListWidget* topicList(const QString& objectName) {
     return list;
 }
 
-// The help of a main window stays in front of it, as a dialog-type window: the window manager
-// keeps one above the program's windows, also when it raises the main window with each wizard
-// page, which at first run would bury the tutorial behind the main window.
+// The help of a main window is a dialog-type window, which the window manager keeps above the
+// window it names as owner (see showAboveOwner).
 Qt::WindowFlags windowFlagsFor(const QWidget* owner) {
     if (!owner)
         return Qt::Window;
     return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+// The help window a window owns, made or not.
+HelpViewer* ownedViewer(const QWidget* owner) {
+    return owner->findChild<HelpViewer*>(ViewerName, Qt::FindDirectChildrenOnly);
+}
+
+// The size a window not yet shown will show at: showing fits a window nobody sized to its
+// contents, so this does it first, as showing would.
+QSize sizeOnShow(QWidget& window) {
+    if (!window.testAttribute(Qt::WA_Resized)) {
+        window.adjustSize();
+        window.setAttribute(Qt::WA_Resized, false);
+    }
+    return window.size();
 }
 
 QListWidgetItem* pageItem(const QString& text, const QString& fileName) {
@@ -65,6 +81,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, windowFlagsFor(parent)
     setWindowTitle(tr("Periwell Help"));
     setWindowIcon(Resources::icon(QStringLiteral("help")));
     resize(780, 540);
+    // Not a window that keeps the program running: it goes with the window that owns it.
+    if (parent)
+        setAttribute(Qt::WA_QuitOnClose, false);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tsHelp"));
@@ -243,12 +262,20 @@ void HelpViewer::showTab(Tab tab) {
     }
 }
 
-void HelpViewer::present(Tab tab) {
-    // Not the transient of its owner: a dialog that blocks the main window leaves the help open
-    // to clicks and scrolling beside it, so a tutorial can be followed while a wizard runs.
+void HelpViewer::showAboveOwner() {
+    // The window manager reads the owner as the window is mapped and from then on keeps the help
+    // above it, also when it raises the owner together with a dialog the owner opens. Qt forgets
+    // the owner once the window is shown: a dialog that blocks the owner leaves the help open to
+    // clicks and scrolling beside it, so a tutorial can be followed while a wizard runs.
     winId();
-    windowHandle()->setTransientParent(nullptr);
+    QWidget* owner = parentWidget();
+    windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     show();
+    windowHandle()->setTransientParent(nullptr);
+}
+
+void HelpViewer::present(Tab tab) {
+    showAboveOwner();
     raise();
     activateWindow();
     showTab(tab);
@@ -257,7 +284,7 @@ void HelpViewer::present(Tab tab) {
 HelpViewer* HelpViewer::viewerFor(QWidget* parent) {
     QWidget* owner = parent ? parent->window() : nullptr;
     if (owner) {
-        if (auto* viewer = owner->findChild<HelpViewer*>(ViewerName, Qt::FindDirectChildrenOnly))
+        if (HelpViewer* viewer = ownedViewer(owner))
             return viewer;
         return new HelpViewer(owner);
     }
@@ -298,4 +325,27 @@ void HelpViewer::showContext(int contextId, QWidget* parent) {
     HelpViewer* viewer = viewerFor(parent);
     viewer->openPage(viewer->catalog().pageForContext(contextId));
     viewer->present(Tab::Contents);
+}
+
+void HelpViewer::closeFor(QWidget* owner) {
+    if (HelpViewer* viewer = ownedViewer(owner))
+        viewer->close();
+}
+
+void HelpViewer::placeBeside(QWidget& dialog) {
+    QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    HelpViewer* viewer = owner ? ownedViewer(owner) : nullptr;
+    if (!viewer || !viewer->isVisible() || !owner->windowHandle())
+        return;
+    // The owner's frame stands for the two others', which the window manager may not have
+    // drawn yet.
+    const QMargins frame = owner->windowHandle()->frameMargins();
+    const std::optional<SideBySide> places =
+        SideBySide::place(owner->screen()->availableGeometry(), owner->frameGeometry(),
+                          viewer->size().grownBy(frame), sizeOnShow(dialog).grownBy(frame));
+    if (!places)
+        return;
+    // Placed by their insides: a move() places the frame only once Qt knows it.
+    viewer->setGeometry(places->help.marginsRemoved(frame));
+    dialog.setGeometry(places->dialog.marginsRemoved(frame));
 }

@@ -32,6 +32,12 @@ public:
     // The help window of `parent`'s window (a window of its own when `parent` is null), made on
     // first use.
     static HelpViewer* viewerFor(QWidget* parent);
+    // Closes the help window of `owner`, when it has one: it goes with its owner.
+    static void closeFor(QWidget* owner);
+    // A dialog about to be shown while its owner's help window is showing: the help moves to the
+    // right edge of the screen and the dialog to its left, so that neither covers the other.
+    // Where the screen is too narrow for both, nothing moves.
+    static void placeBeside(QWidget& dialog);
 
     const HelpCatalog& catalog() const { return m_catalog; }
     // Shows a page by its file name; the contents page when there is no such page.
@@ -52,6 +58,7 @@ private:
     void openItem(const QListWidgetItem* item);
     void followLink(const QUrl& url);
     void markContentsItem(const QUrl& url);
+    void showAboveOwner();
     void present(Tab tab);
 
     HelpCatalog m_catalog;

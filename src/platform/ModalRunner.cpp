@@ -1,12 +1,15 @@
 #include "ModalRunner.h"
 
+#include "HelpViewer.h"
 #include "Seams.h"
 
 #include <QDialog>
 
 int runModal(QDialog& dialog) {
-    if (dialog.parentWidget())
+    if (dialog.parentWidget()) {
         dialog.setWindowModality(Qt::WindowModal);
+        HelpViewer::placeBeside(dialog);
+    }
     if (seams().modal)
         return seams().modal(dialog);
     return dialog.exec();
