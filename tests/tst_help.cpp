@@ -105,6 +105,7 @@ private slots:
     void helpAndDialogStandSideBySide_data();
     void helpAndDialogStandSideBySide();
     void firstRunTutorialStandsBesideEachWizardPage();
+    void helpPutOutOfTheWayStaysWhereItIs();
 };
 
 void tst_help::everySourceFileIsCompiledIn() {
@@ -569,5 +570,32 @@ void tst_help::firstRunTutorialStandsBesideEachWizardPage() {
     }
 }
 
+void tst_help::helpPutOutOfTheWayStaysWhereItIs() {
+    TestFixture f;
+    frmMain& main = f.main();
+    const QRect available = main.screen()->availableGeometry();
+    QVERIFY2(available.width() >= 1400, "run through ctest, which gives a screen 1400 wide");
+    HelpViewer::showContents(&main);
+    HelpViewer* help = viewerOf(main);
+    QVERIFY(help && help->isVisible());
+    // Dragged to the screen's left edge and narrowed, clear of a dialog centred on the window.
+    help->setGeometry(QRect(available.topLeft() + QPoint(10, 40), QSize(200, 300)));
+    const QRect putAway = help->geometry();
+    QRect pagePlace;
+    WizardScript script(1);
+    script.then([&](QDialog& page) {
+        page.show();
+        pagePlace = page.frameGeometry();
+        page.hide();
+        press(page, "cmdCancel");
+    });
+    emit main.newTimetableWizardRequested();
+
+    QVERIFY(script.finished());
+    QCOMPARE(help->geometry(), putAway);
+    QVERIFY(!pagePlace.intersects(help->frameGeometry()));
+}
+
 QTEST_MAIN(tst_help)
+
 #include "tst_help.moc"

@@ -340,9 +340,16 @@ void HelpViewer::placeBeside(QWidget& dialog) {
     // The owner's frame stands for the two others', which the window manager may not have
     // drawn yet.
     const QMargins frame = owner->windowHandle()->frameMargins();
+    const QSize dialogSize = sizeOnShow(dialog).grownBy(frame);
+    // Where the dialog would open by itself, centred on its owner: a help window the user put
+    // out of its way stays where it is.
+    QRect centred(QPoint(), dialogSize);
+    centred.moveCenter(owner->frameGeometry().center());
+    if (!centred.intersects(viewer->frameGeometry()))
+        return;
     const std::optional<SideBySide> places =
         SideBySide::place(owner->screen()->availableGeometry(), owner->frameGeometry(),
-                          viewer->size().grownBy(frame), sizeOnShow(dialog).grownBy(frame));
+                          viewer->size().grownBy(frame), dialogSize);
     if (!places)
         return;
     // Placed by their insides: a move() places the frame only once Qt knows it.

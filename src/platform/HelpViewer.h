@@ -34,9 +34,9 @@ public:
     static HelpViewer* viewerFor(QWidget* parent);
     // Closes the help window of `owner`, when it has one: it goes with its owner.
     static void closeFor(QWidget* owner);
-    // A dialog about to be shown while its owner's help window is showing: the help moves to the
-    // right edge of the screen and the dialog to its left, so that neither covers the other.
-    // Where the screen is too narrow for both, nothing moves.
+    // A dialog about to be shown over its owner's help window: the help moves to the right edge
+    // of the screen and the dialog to its left, so that neither covers the other. Where the
+    // screen is too narrow for both, or the dialog would not cover the help, nothing moves.
     static void placeBeside(QWidget& dialog);
 
     const HelpCatalog& catalog() const { return m_catalog; }
