@@ -261,8 +261,11 @@ void tst_treebars::enterWalk() {
 void tst_treebars::ctrlZInANameBox_data() {
     QTest::addColumn<QString>("typed"); // into the subject box, where the walk left the focus
     QTest::addColumn<QList<bool>>("annStays"); // after each Ctrl+Z
-    QTest::newRow("no typing") << "" << QList<bool>{false, false};
-    QTest::newRow("own typing") << "x" << QList<bool>{true, false};
+    QTest::addColumn<QStringList>("boxTexts"); // after each Ctrl+Z
+    QTest::newRow("no typing") << "" << QList<bool>{false, false} << QStringList{"", ""};
+    QTest::newRow("own typing") << "x" << QList<bool>{true, false} << QStringList{"", ""};
+    // A completed name is typing of the user's too, though the box cannot undo the completion.
+    QTest::newRow("name being completed") << "m" << QList<bool>{true} << QStringList{"Maths"};
 }
 
 // Ctrl+Z in a name box undoes the box's own typing while it has some and is Edit > Undo
@@ -270,6 +273,7 @@ void tst_treebars::ctrlZInANameBox_data() {
 void tst_treebars::ctrlZInANameBox() {
     QFETCH(QString, typed);
     QFETCH(QList<bool>, annStays);
+    QFETCH(QStringList, boxTexts);
     TestFixture f;
     const School s = makeSchool(f);
     frmTableWindow* w = f.openTimetable(s.tt7A);
@@ -280,9 +284,10 @@ void tst_treebars::ctrlZInANameBox() {
     QVERIFY(subject.hasFocus());
     QTest::keyClicks(&subject, typed);
 
-    for (const bool ann : annStays) {
+    for (int press = 0; press < annStays.size(); ++press) {
+        const bool ann = annStays[press];
         QTest::keyClick(&subject, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(subject.text(), QString());
+        QCOMPARE(subject.text(), boxTexts[press]);
         QVERIFY(subject.hasFocus());
         QCOMPARE(classSlotText(f.db(), "09:00:00", "Mon", s.c7A),
                  QStringLiteral("%1,%2,1,1,1").arg(s.c7A).arg(ann ? s.ann : 1));

@@ -3,13 +3,18 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-NameBox::NameBox(QWidget* parent) : TextBox(parent) {}
+NameBox::NameBox(QWidget* parent) : TextBox(parent) {
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_holdsTyping = !text.isEmpty(); });
+}
 
 bool NameBox::event(QEvent* event) {
     // A line edit claims Ctrl+Z even with nothing to undo. Without typing of its own, as where
-    // the Enter walk leaves the focus, the key is the window's Undo of the last cell write.
+    // the Enter walk leaves the focus, the key is the window's Undo of the last cell write. A
+    // completed name is the user's typing, though the completion leaves the box nothing to undo.
     if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && !isUndoAvailable()) {
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && !isUndoAvailable() &&
+        !m_holdsTyping) {
         event->ignore();
         return false;
     }
@@ -27,8 +32,10 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
 
 void NameBox::focusInEvent(QFocusEvent* event) {
     TextBox::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        m_holdsTyping = false;
         emit gotFocus();
+    }
 }
 
 void NameBox::focusOutEvent(QFocusEvent* event) {

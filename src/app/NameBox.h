@@ -4,7 +4,7 @@
 
 // A name box of the left bar: reports Enter, Backspace/Delete and a real loss of focus (not one
 // caused by a menu, a pop-up or another window) to its owner. Ctrl+Z undoes the box's own
-// typing, and is the window's Undo while there is none.
+// typing, and is the window's Undo while the box holds none.
 class NameBox : public TextBox {
     Q_OBJECT
 public:
@@ -22,4 +22,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The user has typed a text into the box since it took the focus.
+    bool m_holdsTyping = false;
 };
