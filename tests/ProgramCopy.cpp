@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,8 +42,17 @@ frmMain* shownMainWindow() {
     return nullptr;
 }
 
+bool splashExists() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* widget) {
+        return widget->objectName() == QLatin1String("frmSplash");
+    });
+}
+
+// The main window is shown while the splash's own event loop still runs: the user's steps wait
+// for the start to end, so that closing the last window ends the program's event loop.
 bool mainWindowTookOver() {
-    return !QApplication::activeModalWidget() && shownMainWindow();
+    return !QApplication::activeModalWidget() && !splashExists() && shownMainWindow();
 }
 
 void sayWindowsShown() {
