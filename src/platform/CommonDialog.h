@@ -14,9 +14,8 @@ class CommonDialog {
 public:
     virtual ~CommonDialog() = default;
 
-    // An empty string when the user cancels. The dialog asks before it returns the name of a
-    // file that exists; the desktop's adds the chosen filter's extension to a name typed
-    // without one before it looks.
+    // An empty string when the user cancels. The dialog adds the chosen filter's extension to a
+    // name typed without one, then asks before it returns the name of a file that exists.
     virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& path,
                                     const QString& filter, QString* selectedFilter);
     // An empty string when the user cancels.
