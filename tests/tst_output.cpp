@@ -643,6 +643,15 @@ void tst_output::csvReadsBackAsTheGrid_data() {
                                   << ",,"
                                   << "Mon"
                                   << "mon,\" ,;,,;R1\", , ";
+    // A name pasted with a line break is stored as typed; the break stays inside its value.
+    QTest::newRow("line feed") << "Dan\nEve"
+                               << "Maths"
+                               << "Mon"
+                               << "mon,\" Dan\nEve;Maths;R1\", , ";
+    QTest::newRow("carriage return alone") << "Dan\rEve"
+                                           << "Maths"
+                                           << "Mon"
+                                           << "mon,\" Dan\rEve;Maths;R1\", , ";
     QTest::newRow("first value quoted without a blank")
         << "Ann"
         << "Maths"

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
@@ -33,12 +35,20 @@ QString htmlCell(const FlexGridData& grid, int row, int col) {
            (header ? QStringLiteral("</b>") : QString()) + QStringLiteral("</center></TD>");
 }
 
+// What a CSV reader takes for the end of a value or of a record, or for quoting.
+bool needsQuotes(const QString& cell) {
+    return std::any_of(cell.begin(), cell.end(), [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+               c == QLatin1Char('\r');
+    });
+}
+
 // A cell as a CSV value. The blank after the separating comma belongs to every cell but a
-// line's first, inside the quotes when a comma or a quote makes them needed, so a CSV reader
-// gets each cell whole and all cells alike.
+// line's first, inside the quotes when a comma, a quote or a line break in a name makes them
+// needed, so a CSV reader gets each cell whole and all cells alike.
 QString csvValue(const QString& cell, bool first) {
     const QString value = first ? cell : QLatin1Char(' ') + cell;
-    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')))
+    if (!needsQuotes(cell))
         return value;
     return QLatin1Char('"') + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
            QLatin1Char('"');
