@@ -77,6 +77,7 @@ private slots:
     void enterWalk();
     void ctrlZInANameBox_data();
     void ctrlZInANameBox();
+    void ctrlZWalksBackThroughCompletionsAndWritesNothing();
     void selectNextCellWraps();
     void cellHandlerLoadsTheLists();
     void busyAndFreeMarks();
@@ -264,8 +265,9 @@ void tst_treebars::ctrlZInANameBox_data() {
     QTest::addColumn<QStringList>("boxTexts"); // after each Ctrl+Z
     QTest::newRow("no typing") << "" << QList<bool>{false, false} << QStringList{"", ""};
     QTest::newRow("own typing") << "x" << QList<bool>{true, false} << QStringList{"", ""};
-    // A completed name is typing of the user's too, though the box cannot undo the completion.
-    QTest::newRow("name being completed") << "m" << QList<bool>{true} << QStringList{"Maths"};
+    // A completed name is typing of the user's too: the completion goes back first, then the key.
+    QTest::newRow("name being completed")
+        << "m" << QList<bool>{true, true, false} << QStringList{"m", "", ""};
 }
 
 // Ctrl+Z in a name box undoes the box's own typing while it has some and is Edit > Undo
@@ -296,6 +298,36 @@ void tst_treebars::ctrlZInANameBox() {
         QCOMPARE(f.main().menus().item("mnuEditUndo")->isEnabled(), ann);
     }
     QCOMPARE(slotCount(f.db()), 1);
+    QVERIFY(f.boxes.calls.isEmpty());
+}
+
+// Each Ctrl+Z shows the box as it was one edit earlier, a completion being one, and redo goes
+// forward again without completing anew; neither writes a cell nor adds a name.
+void tst_treebars::ctrlZWalksBackThroughCompletionsAndWritesNothing() {
+    TestFixture f;
+    const School s = makeSchool(f);
+    f.openTimetable(s.tt7A);
+    TreeBars& bars = f.main().picLeftBar();
+    NameBox& box = bars.nameBox(TreeBars::Tutors);
+    const int tutors = scalar(f.db(), "SELECT COUNT(*) FROM Tutor");
+    type(bars, TreeBars::Tutors, "an");
+    QCOMPARE(box.text(), QStringLiteral("Ann"));
+
+    QStringList shown;
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        shown << box.text() + "|" + box.selectedText();
+    }
+    QCOMPARE(shown, (QStringList{"An|An", "Ann|nn", "a|a", "|"}));
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("Ann"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("a"));
+
+    QVERIFY(box.hasFocus());
+    QCOMPARE(slotCount(f.db()), 0);
+    QCOMPARE(scalar(f.db(), "SELECT COUNT(*) FROM Tutor"), tutors);
     QVERIFY(f.boxes.calls.isEmpty());
 }
 

@@ -3,18 +3,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-NameBox::NameBox(QWidget* parent) : TextBox(parent) {
-    connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_holdsTyping = !text.isEmpty(); });
-}
+NameBox::NameBox(QWidget* parent) : TextBox(parent) {}
 
 bool NameBox::event(QEvent* event) {
     // A line edit claims Ctrl+Z even with nothing to undo. Without typing of its own, as where
-    // the Enter walk leaves the focus, the key is the window's Undo of the last cell write. A
-    // completed name is the user's typing, though the completion leaves the box nothing to undo.
+    // the Enter walk leaves the focus, the key is the window's Undo of the last cell write.
     if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && !isUndoAvailable() &&
-        !m_holdsTyping) {
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && !isUndoAvailable()) {
         event->ignore();
         return false;
     }
@@ -26,16 +21,19 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
         emit enterPressed();
         return;
     }
-    emit keyPressed(event->key(), !text().isEmpty());
+    int key = event->key();
+    if (event->matches(QKeySequence::Undo))
+        key = Qt::Key_Undo;
+    else if (event->matches(QKeySequence::Redo))
+        key = Qt::Key_Redo;
+    emit keyPressed(key, !text().isEmpty());
     TextBox::keyPressEvent(event);
 }
 
 void NameBox::focusInEvent(QFocusEvent* event) {
     TextBox::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
-        m_holdsTyping = false;
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         emit gotFocus();
-    }
 }
 
 void NameBox::focusOutEvent(QFocusEvent* event) {

@@ -2,7 +2,7 @@
 
 #include "platform/TextBox.h"
 
-// A name box of the left bar: reports Enter, Backspace/Delete and a real loss of focus (not one
+// A name box of the left bar: reports Enter, the other keys and a real loss of focus (not one
 // caused by a menu, a pop-up or another window) to its owner. Ctrl+Z undoes the box's own
 // typing, and is the window's Undo while the box holds none.
 class NameBox : public TextBox {
@@ -12,7 +12,8 @@ public:
 
 signals:
     void enterPressed();
-    // A key other than Enter, before the box acts on it.
+    // A key other than Enter, before the box acts on it; the box's undo and redo (Ctrl+Z,
+    // Ctrl+Y) as Qt::Key_Undo and Qt::Key_Redo.
     void keyPressed(int key, bool hadText);
     void gotFocus();
     void lostFocus();
@@ -22,8 +23,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    // The user has typed a text into the box since it took the focus.
-    bool m_holdsTyping = false;
 };

@@ -356,9 +356,11 @@ void TreeBars::FindMatch(int index) {
             continue;
         const int caret = box.cursorPosition();
         const QString completed = nodeId(node) == 1 ? QString() : node->text(0);
-        {
+        if (completed != box.text()) {
+            // An edit of the box's own, so that Ctrl+Z takes the completion back with the typing.
             FlagGuard quiet(AutoCompleteOn, false);
-            box.setText(completed);
+            box.selectAll();
+            box.insert(completed);
         }
         if (completed.size() >= caret)
             box.setSelection(caret, completed.size() - caret);
@@ -367,6 +369,11 @@ void TreeBars::FindMatch(int index) {
 }
 
 void TreeBars::nameBox_KeyDown(int, int key, bool hadText) {
+    // The box's undo and redo go back and forth through typing and completions as they were.
+    if (key == Qt::Key_Undo || key == Qt::Key_Redo) {
+        NameBoxDeleting = true;
+        return;
+    }
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         if (hadText)
             NameBoxDeleting = true;
