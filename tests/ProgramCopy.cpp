@@ -4,12 +4,14 @@
 // is closed at once (a wizard cancelled), so nothing waits for a user. "running" is written once
 // the main window has taken over. Further arguments are what the user then does, in order: a menu
 // item's name, or "close" for the main window's close box; the windows on screen are written
-// after the start and after each step.
+// after the start and after each step. With "--at-once" before them, the steps are taken as soon
+// as the main window has loaded and shown, before the splash's own event loop has returned.
 
 #include "app/MainMenus.h"
 #include "app/ModMain.h"
 #include "app/Startup.h"
 #include "app/frmMain.h"
+#include "app/frmSplash.h"
 #include "platform/MsgBox.h"
 #include "platform/Seams.h"
 #include "setup/WizardPage.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -97,6 +100,9 @@ int main(int argc, char* argv[]) {
     QStringList steps;
     for (int arg = 2; arg < argc; ++arg)
         steps << QString::fromLocal8Bit(argv[arg]);
+    const bool atOnce = steps.value(0) == QLatin1String("--at-once");
+    if (atOnce)
+        steps.removeFirst();
     seams().programFolder = folder;
     seams().settingsFolder = QDir(folder).filePath(QStringLiteral("settings"));
     seams().executableName = QStringLiteral("periwell");
@@ -106,25 +112,38 @@ int main(int argc, char* argv[]) {
         const bool question = call.buttons == vb::vbYesNo || call.buttons == vb::vbYesNoCancel;
         return int(question ? vb::vbYes : vb::vbOK);
     };
-    seams().modal = [](QDialog& dialog) {
-        if (dialog.objectName() == QLatin1String("frmSplash"))
+    // Once the copy runs: what the user sees, then each step and what it leaves on screen.
+    bool taken = false;
+    const auto takeSteps = [&taken, &steps] {
+        if (std::exchange(taken, true))
+            return;
+        say(QStringLiteral("running"));
+        // The splash lives until its own event loop has returned.
+        say(splashExists() ? QStringLiteral("start: under way") : QStringLiteral("start: over"));
+        sayWindowsShown();
+        for (const QString& step : steps) {
+            act(step);
+            sayWindowsShown();
+        }
+    };
+    seams().modal = [atOnce, &takeSteps](QDialog& dialog) {
+        if (auto* splash = qobject_cast<frmSplash*>(&dialog)) {
+            // Right after the main window has loaded and shown, inside the splash's event loop.
+            if (atOnce)
+                QObject::connect(splash, &frmSplash::loadMainRequested, splash, takeSteps);
             return dialog.exec();
+        }
         // A wizard shows a page again when it merely closes: only its Cancel ends the run.
         if (auto* page = qobject_cast<WizardPage*>(&dialog))
             page->cmdCancel().click();
         return int(QDialog::Rejected);
     };
     QTimer ready;
-    QObject::connect(&ready, &QTimer::timeout, [&ready, &steps] {
+    QObject::connect(&ready, &QTimer::timeout, [&ready, &takeSteps] {
         if (!mainWindowTookOver())
             return;
         ready.stop();
-        say(QStringLiteral("running"));
-        sayWindowsShown();
-        for (const QString& step : steps) {
-            act(step);
-            sayWindowsShown();
-        }
+        takeSteps();
     });
     ready.start(20);
     ModMain state;

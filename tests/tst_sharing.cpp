@@ -169,6 +169,7 @@ public:
     bool running() const { return m_process.state() == QProcess::Running; }
     int exitCode() const { return m_process.exitCode(); }
     QStringList boxes() const { return linesAfter("box: "); }
+    const QByteArray& output() const { return m_output; }
     // The windows on screen once running and after each step, by name.
     QStringList windows() const { return linesAfter("windows: "); }
 
@@ -246,6 +247,8 @@ private slots:
     void fullDiskStillShowsEveryTimetable();
     void closingTheMainWindowBesideTheHelpEndsTheProgram_data();
     void closingTheMainWindowBesideTheHelpEndsTheProgram();
+    void closingTheMainWindowDuringTheStartEndsTheProgram_data();
+    void closingTheMainWindowDuringTheStartEndsTheProgram();
 };
 
 void tst_sharing::secondCopyIsRefusedAndTheFirstGoesOn() {
@@ -441,6 +444,38 @@ void tst_sharing::closingTheMainWindowBesideTheHelpEndsTheProgram() {
     ProgramCopy next(f.folder());
     QVERIFY(next.waitUntilRunning());
     QVERIFY(next.boxes().isEmpty());
+}
+
+void tst_sharing::closingTheMainWindowDuringTheStartEndsTheProgram_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("windowsAfter"); // the windows on screen after each step
+    QTest::newRow("the help, then the close box")
+        << QStringList{"mnuHelpContents", "close"} << QStringList{"frmHelp frmMain", ""};
+    QTest::newRow("the close box") << QStringList{"close"} << QStringList{""};
+    QTest::newRow("the help, then File > Exit")
+        << QStringList{"mnuHelpContents", "mnuFileExit"} << QStringList{"frmHelp frmMain", ""};
+}
+
+// The main window shows while the splash's own event loop still runs, before the program's: the
+// program ends all the same when the user closes it then, the first run's questions unasked.
+void tst_sharing::closingTheMainWindowDuringTheStartEndsTheProgram() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, windowsAfter);
+    TestFixture f;
+    markStartsQuiet();
+    SettingsStore::SaveSetting("Velmora", "Config", "FirstRun", "True");
+
+    ProgramCopy copy(f.folder(), {}, QStringList{"--at-once"} + steps);
+    QVERIFY(copy.waitUntilRunning());
+    QVERIFY(copy.waitForExit());
+    QCOMPARE(copy.exitCode(), 0);
+    QVERIFY(copy.output().contains("start: under way\n"));
+    QCOMPARE(copy.windows().mid(1), windowsAfter);
+    QVERIFY(copy.boxes().isEmpty());
+
+    ProgramCopy next(f.folder());
+    QVERIFY(next.waitUntilRunning());
+    QCOMPARE(next.boxes().size(), 1); // the first run's question, kept for this start
 }
 
 QTEST_MAIN(tst_sharing)

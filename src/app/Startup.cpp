@@ -66,18 +66,30 @@ Result<std::unique_ptr<frmMain>> StartUp(ModMain& state, const MainWindowWiring&
     if (!loader.result())
         return loader.result().error();
     std::unique_ptr<frmMain> window = loader.take();
-    if (TipSettings::showAtStartup())
+    // The user may close the main window while the splash still shows: the start ends there, and
+    // the first run's questions wait for the next start.
+    if (!window->isClosed() && TipSettings::showAtStartup())
         frmTip::showModal(window.get());
-    if (firstRunPending())
+    if (!window->isClosed() && firstRunPending())
         window->FirstRun();
     return window;
 }
 
 int Main(ModMain& state, const MainWindowWiring& wire) {
-    Result<std::unique_ptr<frmMain>> window = StartUp(state, wire);
+    // The program ends when its main window closes, whatever other windows are open and whichever
+    // event loop runs at that moment: Qt's own end, when the last window closes, comes only once
+    // the program's event loop runs and counts every window.
+    const MainWindowWiring endWithTheMainWindow = [&wire](frmMain& window) {
+        wire(window);
+        QObject::connect(&window, &frmMain::closed, qApp, &QCoreApplication::quit);
+    };
+    Result<std::unique_ptr<frmMain>> window = StartUp(state, endWithTheMainWindow);
     if (!window) {
         MsgBox(window.error().message, vb::vbCritical);
         return 1;
     }
+    // Closed before the program's event loop ran: quit() had no loop of its own to end.
+    if (window.value()->isClosed())
+        return 0;
     return QApplication::exec();
 }

@@ -364,10 +364,13 @@ void frmMain::tableWindowClosing(frmTableWindow& f) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
     // The help is a window of its own beside this one: closing the main window ends the program,
     // so the help goes with it.
-    if (event->isAccepted())
-        HelpViewer::closeFor(this);
+    HelpViewer::closeFor(this);
+    m_closed = true;
+    emit closed();
 }
 
 void frmMain::FirstRun() {

@@ -50,6 +50,8 @@ public:
     // the lists and reopens every stored timetable. An error ends the program.
     Result<void> MDIForm_Load();
     bool isLoaded() const { return m_loaded; }
+    // The user closed the window (File > Exit, its close box, the window manager).
+    bool isClosed() const { return m_closed; }
 
     // Shows a newly loaded window at the size of its timetable, as far as the frame has room,
     // one cascade step below and right of the window in front, or at the top-left when it would
@@ -91,6 +93,8 @@ signals:
     void newTimetableWizardRequested();
     // A timetable window is closing; it still counts among the windows.
     void tableWindowAboutToClose();
+    // The window has closed: the program ends.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,4 +125,5 @@ private:
     QPointer<frmTableWindow> m_activated;
     bool m_activating = false;
     bool m_loaded = false;
+    bool m_closed = false;
 };
