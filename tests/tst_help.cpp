@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "platform/HelpCatalog.h"
 #include "platform/HelpViewer.h"
+#include "platform/ModalRunner.h"
 #include "platform/Resources.h"
 #include "platform/Seams.h"
 #include "platform/SideBySide.h"
@@ -53,8 +54,8 @@ HelpViewer* viewerOf(QWidget& window) {
     return window.findChild<HelpViewer*>(QStringLiteral("frmHelp"));
 }
 
-// The owner each showing of a window's help names: the window manager reads it as the help is
-// mapped and keeps the help above that window.
+// The owner each showing of a window's help names to the window manager, which would keep the
+// help above that window for good.
 class OwnerAtEachShowing : public QObject {
 public:
     explicit OwnerAtEachShowing(QWidget& window) : m_window(window) {
@@ -75,6 +76,11 @@ protected:
 private:
     QWidget& m_window;
 };
+
+bool keptAbove(const QWidget& window) {
+    return window.windowHandle() &&
+           window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 } // namespace
 
@@ -100,8 +106,9 @@ private slots:
     void pagesSayWhatTheProgramDoes();
     void iconsLoadAtTheirSizes_data();
     void iconsLoadAtTheirSizes();
-    void helpIsMappedAsTheMainWindowsOwn_data();
-    void helpIsMappedAsTheMainWindowsOwn();
+    void helpIsAWindowOfItsOwn_data();
+    void helpIsAWindowOfItsOwn();
+    void helpStandsAboveOnlyWhileADialogRuns();
     void helpAndDialogStandSideBySide_data();
     void helpAndDialogStandSideBySide();
     void firstRunTutorialStandsBesideEachWizardPage();
@@ -144,6 +151,10 @@ void tst_help::pagesSayWhatTheProgramDoes_data() {
         << "getting-started.html"
         << "Click Show Tutors under the tutor box"
         << "On the left you see the lists";
+    QTest::newRow("tutorial: a new school's names are typed first")
+        << "getting-started.html"
+        << "A name that is not in the list yet is added to it, and the tutor is written"
+        << "simply start typing the tutor's name";
     QTest::newRow("wizard: a typed owner stays after Cancel")
         << "new-timetable-wizard.html"
         << "stays in the list after a Cancel"
@@ -152,9 +163,10 @@ void tst_help::pagesSayWhatTheProgramDoes_data() {
         << "new-timetable-wizard.html"
         << "in the order of the day, whatever order you add them in"
         << "used in the order you add them";
-    QTest::newRow("lessons: Ctrl+Z in a name box") << "entering-lessons.html"
-                                                   << "with nothing typed there"
-                                                   << "";
+    QTest::newRow("lessons: Ctrl+Z in a name box")
+        << "entering-lessons.html"
+        << "a name the box completed goes back to the letters you typed"
+        << "";
     QTest::newRow("windows: opened maximised beside a maximised one") << "timetable-windows.html"
                                                                       << "opens maximised too"
                                                                       << "";
@@ -444,7 +456,7 @@ void tst_help::iconsLoadAtTheirSizes() {
     QVERIFY2(drawn > size * size / 8, qPrintable(QString::number(drawn)));
 }
 
-void tst_help::helpIsMappedAsTheMainWindowsOwn_data() {
+void tst_help::helpIsAWindowOfItsOwn_data() {
     QTest::addColumn<QStringList>("items"); // chosen after the first run's answers
     QTest::addColumn<bool>("tutorial");
     QTest::newRow("first-run tutorial") << QStringList{} << true;
@@ -453,7 +465,10 @@ void tst_help::helpIsMappedAsTheMainWindowsOwn_data() {
         << QStringList{"mnuHelpContents", "close", "mnuHelpIndex"} << false;
 }
 
-void tst_help::helpIsMappedAsTheMainWindowsOwn() {
+// Shown without an owner, as an ordinary window: the main window comes in front of it when the
+// user brings it forward, each is minimized alone, and a dialog that blocks the main window
+// leaves the help usable.
+void tst_help::helpIsAWindowOfItsOwn() {
     QFETCH(QStringList, items);
     QFETCH(bool, tutorial);
     TestFixture f;
@@ -470,12 +485,46 @@ void tst_help::helpIsMappedAsTheMainWindowsOwn() {
 
     HelpViewer* help = viewerOf(main);
     QVERIFY(help && help->isVisible());
-    QCOMPARE(showings.owners.size(), items.count(QStringLiteral("close")) + 1);
-    for (QWindow* owner : std::as_const(showings.owners))
-        QCOMPARE(owner, main.windowHandle());
-    // Once shown it is not the main window's own to Qt: a dialog that blocks the main window
-    // leaves it usable.
+    QCOMPARE(help->windowType(), Qt::Window);
+    QCOMPARE(showings.owners, QList<QWindow*>(items.count(QStringLiteral("close")) + 1, nullptr));
     QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+    QVERIFY(!keptAbove(*help));
+}
+
+// While a dialog of the main window runs, the help and the dialog stand above the other windows,
+// a dialog run inside it too; after it both are ordinary windows again. Without a help on
+// screen, a dialog is left as it is.
+void tst_help::helpStandsAboveOnlyWhileADialogRuns() {
+    TestFixture f;
+    frmMain& main = f.main();
+    QDialog alone(&main);
+    QList<bool> aloneAbove;
+    seams().modal = [&](QDialog& dialog) {
+        aloneAbove << keptAbove(dialog);
+        return int(QDialog::Rejected);
+    };
+    runModal(alone);
+    QCOMPARE(aloneAbove, QList<bool>{false});
+
+    HelpViewer::showContents(&main);
+    HelpViewer* help = viewerOf(main);
+    QVERIFY(help && help->isVisible());
+    QDialog outer(&main);
+    QDialog inner(&outer);
+    QList<bool> above; // the help's, then each running dialog's
+    seams().modal = [&](QDialog& dialog) {
+        above << keptAbove(*help) << keptAbove(dialog);
+        if (&dialog == &outer) {
+            runModal(inner);
+            above << keptAbove(*help) << keptAbove(outer) << keptAbove(inner);
+        }
+        return int(QDialog::Rejected);
+    };
+    runModal(outer);
+    QCOMPARE(above, (QList<bool>{true, true, true, true, true, true, false}));
+    QVERIFY(!keptAbove(*help));
+    QVERIFY(!keptAbove(outer));
+    QVERIFY(help->isVisible());
 }
 
 void tst_help::helpAndDialogStandSideBySide_data() {

@@ -338,10 +338,9 @@ void tst_startup::firstRunTutorialOpensInFrontOfTheMainWindow() {
     QVERIFY(help->isVisible());
     QCOMPARE(help->currentPage(), HelpCatalog::GettingStartedPage);
     QTRY_COMPARE(QApplication::activeWindow(), help);
-    // A window manager keeps a dialog-type window above the program's windows, also when it
-    // raises the main window with each wizard page; not being the main window's transient, it is
-    // not blocked with it.
-    QCOMPARE(help->windowType(), Qt::Dialog);
+    // A window of its own, not the main window's transient: the page that blocks the main
+    // window leaves it usable.
+    QCOMPARE(help->windowType(), Qt::Window);
     QVERIFY(help->windowHandle());
     QCOMPARE(help->windowHandle()->transientParent(), nullptr);
     QVERIFY(help->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));

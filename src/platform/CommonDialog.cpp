@@ -44,10 +44,10 @@ QString CommonDialog::getOpenFileName(QWidget* parent, const QString& caption, c
 }
 
 std::optional<QColor> CommonDialog::chooseColor(QWidget* parent, const QColor& initial) {
-    const QColor chosen = QColorDialog::getColor(initial, parent);
-    if (!chosen.isValid())
+    QColorDialog dialog(initial, parent);
+    if (runModal(dialog) != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog.selectedColor();
 }
 
 std::optional<QFont> CommonDialog::chooseFont(QWidget* parent, const QFont& initial) {
@@ -60,12 +60,12 @@ std::optional<QFont> CommonDialog::chooseFont(QWidget* parent, const QFont& init
 
 bool CommonDialog::choosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return runModal(dialog) == QDialog::Accepted;
 }
 
 bool CommonDialog::pageSetup(QWidget* parent, QPrinter& printer) {
     QPageSetupDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return runModal(dialog) == QDialog::Accepted;
 }
 
 CommonDialog& commonDialog() {

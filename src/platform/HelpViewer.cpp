@@ -44,13 +44,16 @@ QListWidget* topicList(const QString& objectName) {
     return list;
 }
 
-// The help of a main window is a dialog-type window, which the window manager keeps above the
-// window it names as owner (see showAboveOwner).
-Qt::WindowFlags windowFlagsFor(const QWidget* owner) {
-    if (!owner)
-        return Qt::Window;
-    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+// Only while a dialog runs does the window manager keep a window above the others. Set on the
+// native window: changing a widget's flags would hide the window and show it anew.
+void keepAbove(QWidget& window, bool above) {
+    window.winId();
+    window.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, above);
+}
+
+bool keptAbove(const QWidget& window) {
+    return window.windowHandle() &&
+           window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 // The help window a window owns, made or not.
@@ -76,7 +79,7 @@ QListWidgetItem* pageItem(const QString& text, const QString& fileName) {
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, windowFlagsFor(parent)) {
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(ViewerName);
     setWindowTitle(tr("Periwell Help"));
     setWindowIcon(Resources::icon(QStringLiteral("help")));
@@ -262,20 +265,14 @@ void HelpViewer::showTab(Tab tab) {
     }
 }
 
-void HelpViewer::showAboveOwner() {
-    // The window manager reads the owner as the window is mapped and from then on keeps the help
-    // above it, also when it raises the owner together with a dialog the owner opens. Qt forgets
-    // the owner once the window is shown: a dialog that blocks the owner leaves the help open to
-    // clicks and scrolling beside it, so a tutorial can be followed while a wizard runs.
-    winId();
-    QWidget* owner = parentWidget();
-    windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
-    show();
-    windowHandle()->setTransientParent(nullptr);
-}
-
 void HelpViewer::present(Tab tab) {
-    showAboveOwner();
+    // Qt makes a window with a parent widget its parent's transient. Without that, a window manager
+    // stacks the help as a window of its own (the main window comes in front of it when clicked,
+    // and each is minimized alone), and a dialog that blocks the main window leaves the help
+    // open to clicks and scrolling beside it, so a tutorial can be followed while a wizard runs.
+    winId();
+    windowHandle()->setTransientParent(nullptr);
+    show();
     raise();
     activateWindow();
     showTab(tab);
@@ -332,6 +329,16 @@ void HelpViewer::closeFor(QWidget* owner) {
         viewer->close();
 }
 
+HelpViewer* HelpViewer::shownAbove(const QWidget& dialog) {
+    for (const QWidget* owner = dialog.parentWidget(); owner;
+         owner = owner->window()->parentWidget()) {
+        HelpViewer* viewer = ownedViewer(owner->window());
+        if (viewer && viewer->isVisible())
+            return viewer;
+    }
+    return nullptr;
+}
+
 void HelpViewer::placeBeside(QWidget& dialog) {
     QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     HelpViewer* viewer = owner ? ownedViewer(owner) : nullptr;
@@ -355,4 +362,29 @@ void HelpViewer::placeBeside(QWidget& dialog) {
     // Placed by their insides: a move() places the frame only once Qt knows it.
     viewer->setGeometry(places->help.marginsRemoved(frame));
     dialog.setGeometry(places->dialog.marginsRemoved(frame));
+}
+
+HelpViewer::AboveWhileDialogRuns::AboveWhileDialogRuns(QWidget& dialog) {
+    HelpViewer* help = shownAbove(dialog);
+    if (!help)
+        return;
+    // Above too, or the help would cover the dialog where the two overlap.
+    m_dialog = &dialog;
+    keepAbove(dialog, true);
+    if (keptAbove(*help))
+        return;
+    m_help = help;
+    keepAbove(*help, true);
+}
+
+HelpViewer::AboveWhileDialogRuns::~AboveWhileDialogRuns() {
+    if (m_dialog)
+        keepAbove(*m_dialog, false);
+    if (!m_help)
+        return;
+    keepAbove(*m_help, false);
+    // The window manager may put a window that leaves the upper layer below the owner the
+    // dialog gives the focus back to: the help stays where the user last saw it.
+    if (m_help->isVisible())
+        m_help->raise();
 }

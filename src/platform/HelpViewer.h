@@ -2,6 +2,7 @@
 
 #include "HelpCatalog.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -14,11 +15,30 @@ class QTextBrowser;
 
 // The help window ("frmHelp"): the pages on the right, and Contents, Index and Search tabs on
 // the left. One window per main window: it is a child of the caller's window and is shown again,
-// not made again, by the next help command.
+// not made again, by the next help command. On screen it is a window of its own, which the main
+// window covers when the user brings it forward; only while a dialog of the main window runs does
+// it stand above the others (see AboveWhileDialogRuns).
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     enum class Tab { Contents, Index, Search };
+
+    // While a dialog runs, the help of its owner (or of the owner's owner) and the dialog stand
+    // above the other windows: a window manager raises the owner with its dialog, and would bury
+    // the help under it. Between themselves they stack as ordinary windows, so a click brings
+    // either forward. Once the dialog has run, both are ordinary windows again and the help keeps
+    // its place above the owner; a help already above (the dialog runs inside another) stays so.
+    class AboveWhileDialogRuns {
+    public:
+        explicit AboveWhileDialogRuns(QWidget& dialog);
+        ~AboveWhileDialogRuns();
+        AboveWhileDialogRuns(const AboveWhileDialogRuns&) = delete;
+        AboveWhileDialogRuns& operator=(const AboveWhileDialogRuns&) = delete;
+
+    private:
+        QPointer<HelpViewer> m_help;
+        QPointer<QWidget> m_dialog;
+    };
 
     explicit HelpViewer(QWidget* parent = nullptr);
 
@@ -58,8 +78,9 @@ private:
     void openItem(const QListWidgetItem* item);
     void followLink(const QUrl& url);
     void markContentsItem(const QUrl& url);
-    void showAboveOwner();
     void present(Tab tab);
+    // The help window on screen of `dialog`'s owner, or else of the owner's owner, and so on.
+    static HelpViewer* shownAbove(const QWidget& dialog);
 
     HelpCatalog m_catalog;
     QTabWidget* m_tabs = nullptr;

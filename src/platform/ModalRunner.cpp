@@ -10,6 +10,7 @@ int runModal(QDialog& dialog) {
         dialog.setWindowModality(Qt::WindowModal);
         HelpViewer::placeBeside(dialog);
     }
+    const HelpViewer::AboveWhileDialogRuns helpAbove(dialog);
     if (seams().modal)
         return seams().modal(dialog);
     return dialog.exec();
