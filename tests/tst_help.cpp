@@ -109,6 +109,7 @@ private slots:
     void helpIsAWindowOfItsOwn_data();
     void helpIsAWindowOfItsOwn();
     void helpStandsAboveOnlyWhileADialogRuns();
+    void helpGoesBackWhereItStoodAfterADialog();
     void helpAndDialogStandSideBySide_data();
     void helpAndDialogStandSideBySide();
     void firstRunTutorialStandsBesideEachWizardPage();
@@ -525,6 +526,42 @@ void tst_help::helpStandsAboveOnlyWhileADialogRuns() {
     QVERIFY(!keptAbove(*help));
     QVERIFY(!keptAbove(outer));
     QVERIFY(help->isVisible());
+}
+
+// In front of the main window or behind it, as the user last left the two: the main window
+// coming back with the focus from its dialog is not the user's doing.
+void tst_help::helpGoesBackWhereItStoodAfterADialog() {
+    TestFixture f;
+    frmMain& main = f.main();
+    const auto activate = [](QWidget& window) {
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    };
+    HelpViewer::showContents(&main);
+    HelpViewer* help = viewerOf(main);
+    QVERIFY(help);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QVERIFY(help->isAheadOfOwner());
+    QDialog dialog(&main);
+    // While the dialog runs, the main window is activated with it; the dialog has the focus last.
+    QWidget dialogStandIn;
+    dialogStandIn.show();
+    seams().modal = [&](QDialog&) {
+        activate(main);
+        activate(dialogStandIn);
+        return int(QDialog::Rejected);
+    };
+    runModal(dialog);
+    QVERIFY(help->isAheadOfOwner());
+    activate(main); // the focus coming back from the dialog
+    QVERIFY(help->isAheadOfOwner());
+
+    activate(dialogStandIn);
+    activate(main); // the user brings the main window forward
+    QVERIFY(!help->isAheadOfOwner());
+    runModal(dialog);
+    activate(main);
+    QVERIFY(!help->isAheadOfOwner());
 }
 
 void tst_help::helpAndDialogStandSideBySide_data() {

@@ -1,5 +1,6 @@
 #include "HelpViewer.h"
 
+#include "HelpAboveDialog.h"
 #include "LiteralText.h"
 #include "Resources.h"
 #include "Seams.h"
@@ -17,6 +18,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -42,18 +45,6 @@ QListWidget* topicList(const QString& objectName) {
     list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 2px 1px; }"));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
-}
-
-// Only while a dialog runs does the window manager keep a window above the others. Set on the
-// native window: changing a widget's flags would hide the window and show it anew.
-void keepAbove(QWidget& window, bool above) {
-    window.winId();
-    window.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, above);
-}
-
-bool keptAbove(const QWidget& window) {
-    return window.windowHandle() &&
-           window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 // The help window a window owns, made or not.
@@ -85,8 +76,10 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowIcon(Resources::icon(QStringLiteral("help")));
     resize(780, 540);
     // Not a window that keeps the program running: it goes with the window that owns it.
-    if (parent)
+    if (parent) {
         setAttribute(Qt::WA_QuitOnClose, false);
+        parent->installEventFilter(this);
+    }
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tsHelp"));
@@ -273,9 +266,45 @@ void HelpViewer::present(Tab tab) {
     winId();
     windowHandle()->setTransientParent(nullptr);
     show();
+    m_aheadOfOwner = true;
+    // Minimized alone, it comes back by itself with the next help command.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     showTab(tab);
+}
+
+bool HelpViewer::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        m_aheadOfOwner = true;
+        m_focusComingBack = false;
+    }
+    return QWidget::event(event);
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate &&
+        m_dialogsRunning == 0 && !std::exchange(m_focusComingBack, false))
+        m_aheadOfOwner = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpViewer::liftWhileDialogRuns() {
+    if (m_dialogsRunning++ == 0)
+        HelpAboveDialog::keepAbove(*this, true);
+}
+
+void HelpViewer::putBackAfterDialog() {
+    if (m_dialogsRunning == 0 || --m_dialogsRunning > 0)
+        return;
+    HelpAboveDialog::keepAbove(*this, false);
+    // A window manager puts a window that leaves the upper layer below the owner the focus goes
+    // back to: a help that stood in front goes back in front.
+    if (m_aheadOfOwner && isVisible()) {
+        raise();
+        m_focusComingBack = true;
+    }
 }
 
 HelpViewer* HelpViewer::viewerFor(QWidget* parent) {
@@ -362,29 +391,4 @@ void HelpViewer::placeBeside(QWidget& dialog) {
     // Placed by their insides: a move() places the frame only once Qt knows it.
     viewer->setGeometry(places->help.marginsRemoved(frame));
     dialog.setGeometry(places->dialog.marginsRemoved(frame));
-}
-
-HelpViewer::AboveWhileDialogRuns::AboveWhileDialogRuns(QWidget& dialog) {
-    HelpViewer* help = shownAbove(dialog);
-    if (!help)
-        return;
-    // Above too, or the help would cover the dialog where the two overlap.
-    m_dialog = &dialog;
-    keepAbove(dialog, true);
-    if (keptAbove(*help))
-        return;
-    m_help = help;
-    keepAbove(*help, true);
-}
-
-HelpViewer::AboveWhileDialogRuns::~AboveWhileDialogRuns() {
-    if (m_dialog)
-        keepAbove(*m_dialog, false);
-    if (!m_help)
-        return;
-    keepAbove(*m_help, false);
-    // The window manager may put a window that leaves the upper layer below the owner the
-    // dialog gives the focus back to: the help stays where the user last saw it.
-    if (m_help->isVisible())
-        m_help->raise();
 }

@@ -2,7 +2,6 @@
 
 #include "HelpCatalog.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -17,28 +16,11 @@ class QTextBrowser;
 // the left. One window per main window: it is a child of the caller's window and is shown again,
 // not made again, by the next help command. On screen it is a window of its own, which the main
 // window covers when the user brings it forward; only while a dialog of the main window runs does
-// it stand above the others (see AboveWhileDialogRuns).
+// it stand above the others (see HelpAboveDialog).
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
     enum class Tab { Contents, Index, Search };
-
-    // While a dialog runs, the help of its owner (or of the owner's owner) and the dialog stand
-    // above the other windows: a window manager raises the owner with its dialog, and would bury
-    // the help under it. Between themselves they stack as ordinary windows, so a click brings
-    // either forward. Once the dialog has run, both are ordinary windows again and the help keeps
-    // its place above the owner; a help already above (the dialog runs inside another) stays so.
-    class AboveWhileDialogRuns {
-    public:
-        explicit AboveWhileDialogRuns(QWidget& dialog);
-        ~AboveWhileDialogRuns();
-        AboveWhileDialogRuns(const AboveWhileDialogRuns&) = delete;
-        AboveWhileDialogRuns& operator=(const AboveWhileDialogRuns&) = delete;
-
-    private:
-        QPointer<HelpViewer> m_help;
-        QPointer<QWidget> m_dialog;
-    };
 
     explicit HelpViewer(QWidget* parent = nullptr);
 
@@ -58,12 +40,26 @@ public:
     // of the screen and the dialog to its left, so that neither covers the other. Where the
     // screen is too narrow for both, or the dialog would not cover the help, nothing moves.
     static void placeBeside(QWidget& dialog);
+    // The help window on screen of `dialog`'s owner, or else of the owner's owner, and so on.
+    static HelpViewer* shownAbove(const QWidget& dialog);
+
+    // While a dialog of its owner runs, the help stands above the other windows; once the last
+    // such dialog has run, it stands in front of its owner again, or behind it, as before.
+    void liftWhileDialogRuns();
+    void putBackAfterDialog();
+    // Shown or activated since the user last brought its owner forward. The owner's activations
+    // while a dialog of its runs, and the one as the focus comes back from it, are not the user's.
+    bool isAheadOfOwner() const { return m_aheadOfOwner; }
 
     const HelpCatalog& catalog() const { return m_catalog; }
     // Shows a page by its file name; the contents page when there is no such page.
     void openPage(const QString& fileName);
     // The file name of the page shown.
     QString currentPage() const;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showTab(Tab tab);
@@ -79,8 +75,6 @@ private:
     void followLink(const QUrl& url);
     void markContentsItem(const QUrl& url);
     void present(Tab tab);
-    // The help window on screen of `dialog`'s owner, or else of the owner's owner, and so on.
-    static HelpViewer* shownAbove(const QWidget& dialog);
 
     HelpCatalog m_catalog;
     QTabWidget* m_tabs = nullptr;
@@ -92,4 +86,7 @@ private:
     QLabel* m_searchStatus = nullptr;
     QListWidget* m_searchResults = nullptr;
     QTextBrowser* m_browser = nullptr;
+    bool m_aheadOfOwner = false;
+    int m_dialogsRunning = 0;
+    bool m_focusComingBack = false;
 };

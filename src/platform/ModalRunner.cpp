@@ -1,5 +1,6 @@
 #include "ModalRunner.h"
 
+#include "HelpAboveDialog.h"
 #include "HelpViewer.h"
 #include "Seams.h"
 
@@ -10,7 +11,7 @@ int runModal(QDialog& dialog) {
         dialog.setWindowModality(Qt::WindowModal);
         HelpViewer::placeBeside(dialog);
     }
-    const HelpViewer::AboveWhileDialogRuns helpAbove(dialog);
+    const HelpAboveDialog helpAbove(dialog);
     if (seams().modal)
         return seams().modal(dialog);
     return dialog.exec();

@@ -1,6 +1,6 @@
 #include "MsgBox.h"
 
-#include "HelpViewer.h"
+#include "HelpAboveDialog.h"
 #include "Seams.h"
 
 #include <QApplication>
@@ -63,6 +63,6 @@ int MsgBox(const QString& text, int style, QWidget* parent) {
     // A box with Cancel closes on Escape with Cancel; one without, with its only or last button.
     if (call.buttons == vb::vbOKOnly)
         box.setEscapeButton(QMessageBox::Ok);
-    const HelpViewer::AboveWhileDialogRuns helpAbove(box);
+    const HelpAboveDialog helpAbove(box);
     return answerOf(box.exec());
 }
